@@ -1,0 +1,85 @@
+// One tick over a 1024 x 1024 grid with a realistic mix of elements, beside a
+// plain loop that reads every cell's element once.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "core/game.h"
+#include "core/tick.h"
+
+namespace {
+
+std::unique_ptr<game::Game> mixed_level(int size) {
+    auto g = std::make_unique<game::Game>();
+    engine::SceneDef start;
+    start.name = "start";
+    engine::PlacedObject ctl;
+    ctl.kind = g->k_controller;
+    start.placed.push_back(ctl);
+    engine::SceneDef level;
+    level.name = "mixed";
+    level.width = (size - 2) * game::cell_size;
+    level.height = (size - 2) * game::cell_size;
+    std::mt19937 rng(7);
+    const char* kinds[] = {"o_dirt", "o_rock", "gem_emerald", "o_solid"};
+    for (int c = 0; c < size; ++c) {
+        for (int r = 0; r < size; ++r) {
+            const int roll = static_cast<int>(rng() % 100);
+            const char* k = roll < 30 ? kinds[0] : roll < 50 ? kinds[1] : roll < 60 ? kinds[2] : roll < 70 ? kinds[3] : nullptr;
+            if (c == 0 || r == 0 || c >= size - 2 || r >= size - 2) k = "o_solid";
+            if (!k) continue;
+            engine::PlacedObject p;
+            p.kind = g->kind(k);
+            p.x = static_cast<float>(c * game::cell_size);
+            p.y = static_cast<float>(r * game::cell_size);
+            level.placed.push_back(p);
+        }
+    }
+    g->scenes.push_back(start);
+    g->scenes.push_back(level);
+    g->boot_target = 1;
+    g->start(1);
+    // The controller is made in the start scene; enter it there, then the level.
+    return g;
+}
+
+std::unique_ptr<game::Game> booted(int size) {
+    auto g = mixed_level(size);
+    g->start(0);
+    g->goto_scene(1);
+    engine::NullCanvas canvas;
+    g->run_frame({}, canvas);
+    return g;
+}
+
+void BM_TickMixed1024(benchmark::State& state) {
+    auto g = booted(1024);
+    for (auto _ : state) {
+        // Keep every element eligible to act, as in a level in play.
+        for (engine::Handle h : g->level)
+            if (game::Thing* t = g->thing(h)) t->dirty = 0;
+        game::run_tick(*g);
+    }
+    state.counters["ns_per_cell"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(g->level.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TickMixed1024)->Unit(benchmark::kMillisecond);
+
+void BM_ScanCells1024(benchmark::State& state) {
+    auto g = booted(1024);
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (std::int64_t c = 0; c < g->maxdx; ++c)
+            for (std::int64_t r = 0; r < g->maxdy; ++r)
+                if (const game::Thing* t = g->cell(c, r)) sum += t->dirty;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["ns_per_cell"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(g->level.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ScanCells1024)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Reading input scripts.
+#include "app/input_script.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+bool to_int(std::string_view s, std::int64_t& n) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    return ec == std::errc{} && p == s.data() + s.size();
+}
+
+}  // namespace
+
+std::string parse_input_script(std::string_view text, const std::string& file_name, InputScript& out) {
+    out = InputScript{};
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int line_no = 0;
+    bool first = true;
+    auto fail = [&](const std::string& what) { return file_name + ":" + std::to_string(line_no) + ": " + what; };
+    while (std::getline(in, line)) {
+        ++line_no;
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty() || w[0][0] == ';' || w[0][0] == '#') continue;
+        if (w[0] == "seed") {
+            std::int64_t n = 0;
+            if (!first) return fail("seed must be the first line");
+            if (w.size() != 2 || !to_int(w[1], n) || n < 0) return fail("expected: seed N");
+            out.seed = static_cast<std::uint64_t>(n);
+            first = false;
+            continue;
+        }
+        first = false;
+        ScriptEvent ev;
+        ev.line = line_no;
+        std::size_t at = 0;
+        if (w[0] == "t") {
+            if (w.size() < 3) return fail("expected: t K[+N] EVENT");
+            ev.tick_relative = true;
+            const std::string& spec = w[1];
+            const auto plus = spec.find('+');
+            std::int64_t k = 0, n = 0;
+            if (!to_int(spec.substr(0, plus), k) || k < 0) return fail("bad tick number: " + spec);
+            if (plus != std::string::npos && (!to_int(spec.substr(plus + 1), n) || n < 0))
+                return fail("bad frame offset: " + spec);
+            ev.tick = k;
+            ev.frame = n;
+            at = 2;
+        } else {
+            if (!to_int(w[0], ev.frame) || ev.frame < 0) return fail("expected a frame number, found: " + w[0]);
+            at = 1;
+        }
+        if (at >= w.size()) return fail("missing event");
+        const std::string& name = w[at];
+        const std::size_t args = w.size() - at - 1;
+        if (name == "key_down" || name == "key_up") {
+            if (args != 1) return fail("expected: " + name + " KEY");
+            ev.event.type = name == "key_down" ? engine::EventType::key_down : engine::EventType::key_up;
+            ev.event.key = engine::key_from_name(w[at + 1]);
+            if (ev.event.key == engine::Key::none) return fail("unknown key: " + w[at + 1]);
+        } else if (name == "pointer") {
+            std::int64_t x = 0, y = 0;
+            if (args != 2 || !to_int(w[at + 1], x) || !to_int(w[at + 2], y)) return fail("expected: pointer X Y");
+            ev.event.type = engine::EventType::pointer;
+            ev.event.x = static_cast<int>(x);
+            ev.event.y = static_cast<int>(y);
+        } else if (name == "button_down" || name == "button_up") {
+            if (args != 1 || (w[at + 1] != "left" && w[at + 1] != "right"))
+                return fail("expected: " + name + " left|right");
+            ev.event.type = name == "button_down" ? engine::EventType::button_down : engine::EventType::button_up;
+            ev.event.button = w[at + 1] == "left" ? engine::Button::left : engine::Button::right;
+        } else {
+            return fail("unknown event: " + name);
+        }
+        out.events.push_back(ev);
+    }
+    return {};
+}
+
+}  // namespace app

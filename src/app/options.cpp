@@ -1,0 +1,71 @@
+// Parsing the command line.
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+
+std::string usage() {
+    return "usage: gleamhollow [--scene NAME|FILE] [--data-dir DIR] [--levels-dir DIR] [--fullscreen]\n"
+           "                   [--headless] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
+           "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE]\n"
+           "                   [--help] [--version]\n";
+}
+
+namespace {
+
+bool to_count(const std::string& s, std::int64_t& n) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    return ec == std::errc{} && p == s.data() + s.size() && n >= 0;
+}
+
+}  // namespace
+
+std::string parse_options(const std::vector<std::string>& args, Options& out) {
+    out = Options{};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) -> std::string {
+            if (i + 1 >= args.size()) return "option " + a + " needs a value";
+            into = args[++i];
+            return {};
+        };
+        auto count = [&](std::optional<std::int64_t>& into) -> std::string {
+            std::string v;
+            if (std::string e = value(v); !e.empty()) return e;
+            std::int64_t n = 0;
+            if (!to_count(v, n)) return "option " + a + " needs a whole number, not '" + v + "'";
+            into = n;
+            return {};
+        };
+        std::string err;
+        if (a == "--scene") err = value(out.scene);
+        else if (a == "--data-dir") err = value(out.data_dir);
+        else if (a == "--levels-dir") err = value(out.levels_dir);
+        else if (a == "--fullscreen") out.fullscreen = true;
+        else if (a == "--headless") out.headless = true;
+        else if (a == "--frames") err = count(out.frames);
+        else if (a == "--ticks") err = count(out.ticks);
+        else if (a == "--seed") {
+            std::optional<std::int64_t> s;
+            err = count(s);
+            if (s) out.seed = static_cast<std::uint64_t>(*s);
+        } else if (a == "--input") err = value(out.input);
+        else if (a == "--dump") err = value(out.dump);
+        else if (a == "--dump-every") {
+            err = value(out.dump_every);
+            if (err.empty() && out.dump_every != "tick" && out.dump_every != "frame")
+                err = "option --dump-every takes tick or frame, not '" + out.dump_every + "'";
+        } else if (a == "--screenshot") err = value(out.screenshot);
+        else if (a == "--help" || a == "-h") out.help = true;
+        else if (a == "--version") out.version = true;
+        else err = "unknown option: " + a;
+        if (!err.empty()) return err;
+    }
+    if (out.frames && out.ticks) return "give either --frames or --ticks, not both";
+    if (!out.dump_every.empty() && out.dump.empty()) return "option --dump-every needs --dump";
+    return {};
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// The command line of gleamhollow.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::string scene;          // scene name or scene file
+    std::string data_dir;
+    bool fullscreen = false;
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<std::int64_t> ticks;
+    std::optional<std::uint64_t> seed;
+    std::string input;
+    std::string dump;           // "-" for standard output
+    std::string dump_every;     // "", "tick" or "frame"
+    std::string screenshot;
+    std::string levels_dir;
+    bool help = false;
+    bool version = false;
+};
+
+std::string usage();
+
+// Empty on success; otherwise a one-line message for the user.
+std::string parse_options(const std::vector<std::string>& args, Options& out);
+
+}  // namespace app

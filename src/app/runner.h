@@ -1,0 +1,26 @@
+// Running the game: setting up a Game from the options (roster, scene, data
+// folder, seed) and playing it in a window or headless.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+
+namespace game { class Game; }
+
+namespace app {
+
+struct Setup {
+    std::unique_ptr<game::Game> game;
+    std::string error;  // a one-line message when the options cannot be met
+};
+
+// Builds the game, loads the roster and the chosen scene and boots it.
+Setup set_up_game(const Options& options);
+
+// Runs headless as the options say. Returns the process exit status.
+int run_headless(const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace app

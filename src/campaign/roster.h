@@ -1,0 +1,28 @@
+// The roster: every scene of the game in its fixed order. Scene 0 makes the
+// persistent objects and goes on at once; the others are read from their
+// scene files in the levels folder, or stand as empty placeholders until
+// their file exists.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class Game;
+
+// Scene names in scene order; an empty name is a scene of no settings of
+// its own (it is called "sceneNN" after its number).
+std::span<const std::string_view> roster_names();
+
+// Fills g.scenes from the levels folder. Returns the messages of scene files
+// that could not be read (those scenes stay placeholders).
+std::vector<std::string> build_roster(Game& g, const std::filesystem::path& levels_dir);
+
+// The levels folder: $GLEAMHOLLOW_LEVELS, else the source tree's levels/.
+std::filesystem::path default_levels_dir();
+
+}  // namespace game

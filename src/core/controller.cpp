@@ -1,0 +1,281 @@
+// The level controller o_Level_Logic: made once in the start scene and kept
+// for the whole game. At every scene start it fills the grid (every element
+// flies in from the controller to its cell) and arms the tick; its clock
+// counts the level time down once a second; it draws the head-up display and
+// takes the two speed keys.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/controller.h"
+#include "core/game.h"
+#include "core/subsystems.h"
+#include "core/tick.h"
+
+namespace game {
+
+namespace {
+
+constexpr int clock_timer = 10;
+constexpr int tick_timer = 0;
+
+void controller_create(engine::World& w, engine::Object& o) {
+    Game& g = static_cast<Game&>(w);
+    Globals& gl = g;
+    gl = Globals{};
+    g.maxdx = g.scene_width() / cell_size + 2;
+    g.maxdy = g.scene_height() / cell_size + 2;
+    g.CPUowner = o.handle;
+    g.level_active_overworld_no = g.scene_number();
+    g.const_default_room_speed = g.frame_rate();
+    g.const_room_speed = g.const_default_room_speed;
+    g.set_timer(o, clock_timer, 1);
+}
+
+bool holds_others(const Thing& t) { return t.typus == "container" || t.typus == "ice"; }
+
+void controller_timer(engine::World& w, engine::Object& o, int timer) {
+    Game& g = static_cast<Game&>(w);
+    if (timer == tick_timer) run_tick(g);
+    else if (timer == clock_timer) clock_step(g, static_cast<Thing&>(o));
+}
+
+void controller_key(engine::World& w, engine::Object&, engine::Key key, bool pressed) {
+    if (pressed) return;
+    if (key == engine::Key::kp_minus && w.frame_rate() > 1) w.set_frame_rate(w.frame_rate() - 1);
+    if (key == engine::Key::kp_plus) w.set_frame_rate(w.frame_rate() + 1);
+}
+
+void controller_draw_screen(engine::World& w, engine::Object&) {
+    Game& g = static_cast<Game&>(w);
+    draw_level_stats(g, 0, 0, engine::black);
+    draw_level_stats(g, 4, 4, engine::Colour{128, 128, 128, 255});
+    draw_level_stats(g, 2, 2, engine::white);
+}
+
+}  // namespace
+
+void fill_grid(Game& g) {
+    Thing& ctl = *g.controller();
+    const std::int64_t w = g.maxdx, h = g.maxdy;
+    g.level.assign(static_cast<std::size_t>(w * h), engine::Handle{});
+
+    // Elements by the cell whose pixel point their drawn area holds; elements
+    // above the visible area (the yam-yam templates) by their cell as well.
+    std::vector<std::vector<Thing*>> in_cell(static_cast<std::size_t>(w * h));
+    std::unordered_map<std::int64_t, std::vector<Thing*>> outside;
+    auto cell_key = [](std::int64_t c, std::int64_t r) { return (c << 32) ^ (r & 0xffffffff); };
+    for (engine::Object* o : g.objects_of(*g.k_levelobject)) {
+        Thing& t = static_cast<Thing&>(*o);
+        const auto c = static_cast<std::int64_t>(std::ceil(t.x / cell_size));
+        const auto r = static_cast<std::int64_t>(std::ceil(t.y / cell_size));
+        if (g.in_grid(c, r)) in_cell[static_cast<std::size_t>(c * h + r)].push_back(&t);
+        else outside[cell_key(c, r)].push_back(&t);
+    }
+    auto pick = [](const std::vector<Thing*>& here) -> Thing* {
+        Thing* chosen = nullptr;
+        for (Thing* t : here) {
+            if (here.size() > 1 && holds_others(*t)) return t;
+            chosen = t;  // the last placed one stands on top
+        }
+        return chosen;
+    };
+
+    const auto cx = static_cast<std::int32_t>(ctl.x), cy = static_cast<std::int32_t>(ctl.y);
+    for (std::int64_t c = 0; c < w; ++c) {
+        for (std::int64_t r = 0; r < h; ++r) {
+            const auto& here = in_cell[static_cast<std::size_t>(c * h + r)];
+            Thing* e = pick(here);
+            const auto px = static_cast<std::int32_t>(c * cell_size), py = static_cast<std::int32_t>(r * cell_size);
+            if (e && e->typus == "container" && e->colour == "growing item") {
+                e->posx = static_cast<std::int32_t>(c);
+                e->posy = static_cast<std::int32_t>(r);
+                Thing* captured = nullptr;
+                for (Thing* t : here)
+                    if (t != e && t->x == e->x && t->y == e->y) captured = t;
+                if (captured) {
+                    e->content = e->next_item_to_suck_in = captured->handle;
+                    captured->dirty = 1;
+                    captured->owner = e->handle;
+                    captured->pixel_steps = 10;
+                    captured->new_x = px;
+                    captured->new_y = py;
+                    captured->old_x = static_cast<std::int32_t>(e->x);
+                    captured->old_y = static_cast<std::int32_t>(e->y);
+                    captured->x = e->x;
+                    captured->y = e->y;
+                    captured->posx = static_cast<std::int32_t>(c);
+                    captured->posy = static_cast<std::int32_t>(r);
+                    e->pixel_steps = 10;
+                    e->new_x = px;
+                    e->new_y = py;
+                    e->old_x = static_cast<std::int32_t>(e->x);
+                    e->old_y = static_cast<std::int32_t>(e->y);
+                } else {
+                    g.remove(*e);
+                    e = nullptr;
+                }
+            }
+            if (!e) e = &g.make_element(*g.k_empty, static_cast<float>(px), static_cast<float>(py));
+            e->dirty = 1;
+            g.set_cell(c, r, *e);
+            e->owner = ctl.handle;
+            e->pixel_steps = 10;
+            e->new_x = px;
+            e->new_y = py;
+            e->old_x = cx;
+            e->old_y = cy;
+            e->x = ctl.x;
+            e->y = ctl.y;
+            e->posx = static_cast<std::int32_t>(c);
+            e->posy = static_cast<std::int32_t>(r);
+            if (e->typus == "container" && e->colour == "tunnel4rocks") {
+                if (Thing* content = g.content_of(*e); content && content != e) {
+                    content->new_x = px;
+                    content->new_y = py;
+                    content->old_x = cx;
+                    content->old_y = cy;
+                    content->x = ctl.x;
+                    content->y = ctl.y;
+                    content->posx = static_cast<std::int32_t>(c);
+                    content->posy = static_cast<std::int32_t>(r);
+                }
+            }
+        }
+    }
+
+    g.set_timer(ctl, tick_timer, 30);
+
+    g.const_yamyam_content_cycle_max = 0;
+    g.const_yamyam_content_cycle = 0;
+    g.yamyam.clear();
+    int i = 0;
+    for (engine::Object* holder : g.objects_of(*g.k_yamyam_content)) {
+        YamYamTemplate tpl;
+        tpl.holder = holder->handle;
+        for (int tc = 0; tc < 3; ++tc) {
+            for (int tr = 0; tr < 3; ++tr) {
+                Thing* t = nullptr;
+                auto it = outside.find(cell_key(tc + 1 + 4 * i, tr - 5));
+                if (it != outside.end() && !it->second.empty()) t = pick(it->second);
+                if (!t) t = &g.make_element(*g.k_empty, ctl.x, ctl.y);
+                t->dirty = 1;
+                t->owner = ctl.handle;
+                t->pixel_steps = 10;
+                t->new_x = t->old_x = cx;
+                t->new_y = t->old_y = cy;
+                t->x = ctl.x;
+                t->y = ctl.y;
+                t->posx = tc;
+                t->posy = tr;
+                tpl.grid[static_cast<std::size_t>(tc)][static_cast<std::size_t>(tr)] = t->handle;
+            }
+        }
+        g.yamyam.push_back(tpl);
+        ++i;
+    }
+    g.const_yamyam_content_cycle_max = static_cast<std::int64_t>(g.yamyam.size());
+    g.magic_wall_started = 0;
+}
+
+void controller_scene_start(Game& g, Thing& ctl) {
+    g.const_room_speed = g.const_default_room_speed;
+    g.player_key_red = g.player_key_blue = g.player_key_green = 0;
+    g.player_keys = 0;
+    g.player_dynamite = 0;
+    g.maxdx = g.scene_width() / cell_size + 2;
+    g.maxdy = g.scene_height() / cell_size + 2;
+    // The fly-in starts from the middle of the scene.
+    ctl.x = static_cast<float>(g.scene_width() / 2 - cell_size / 2);
+    ctl.y = static_cast<float>(g.scene_height() / 2 - cell_size / 2);
+    fill_grid(g);
+}
+
+void clock_step(Game& g, Thing& ctl) {
+    if (g.game_running != 1) return;
+    g.set_timer(ctl, clock_timer, g.frame_rate());
+    if (g.level_time > 0) {
+        --g.level_time;
+        if (g.level_time_hard > 0) --g.level_time_hard;
+        if (g.magic_wall_started != 0) {
+            --g.const_magic_wall_time;
+            if (g.const_magic_wall_time < 1) {
+                if (const GameKind* wall = g.kind("o_magic_wall")) {
+                    g.for_each(*wall, [&](engine::Object& o) {
+                        Thing& t = static_cast<Thing&>(o);
+                        if (t.colour != "magic wall") return;
+                        t.colour = "magic wall used";
+                        t.picture = "magic_wall_off";
+                        t.next_item_to_suck_in = t.handle;
+                    });
+                }
+            }
+        }
+    }
+    if (g.level_time == 0) g.restart_scene();
+}
+
+std::vector<std::string> level_stats_lines(const Game& g, std::vector<std::pair<int, int>>* positions) {
+    std::vector<std::string> lines;
+    auto add = [&](std::string text, int x, int y) {
+        lines.push_back(std::move(text));
+        if (positions) positions->emplace_back(x, y);
+    };
+    const int first_level = g.find_scene("dirt_and_emeralds").value_or(3);
+    if (g.scene_number() < first_level) {
+        add("Level stars: " + std::to_string(g.level_stars_total), 10, 20);
+        return lines;
+    }
+    add("Level: " + std::to_string(g.scene_number()), 10, 15);
+    add("exit@" + std::to_string(g.emeraldscore) + " blue star@" + std::to_string(g.emeraldscore_hard), 10, 40);
+    if (g.level_time >= 0) {
+        if (g.level_time_hard > 0)
+            add("time: " + std::to_string(g.level_time) + " green star:" + std::to_string(g.level_time_hard), 10, 65);
+        else
+            add("time: " + std::to_string(g.level_time), 10, 65);
+    }
+    if (g.player_dynamite > 0) add("dynamite: " + std::to_string(g.player_dynamite), 10, 90);
+    return lines;
+}
+
+void draw_level_stats(Game& g, int ox, int oy, engine::Colour colour) {
+    engine::Canvas* canvas = g.canvas();
+    if (!canvas) return;
+    std::vector<std::pair<int, int>> at;
+    const std::vector<std::string> lines = level_stats_lines(g, &at);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        engine::TextDraw t;
+        t.font = 0;
+        t.x = static_cast<float>(at[i].first + ox);
+        t.y = static_cast<float>(at[i].second + oy);
+        t.text = lines[i];
+        t.colour = colour;
+        canvas->text(t);
+    }
+}
+
+void install_controller(Game& g) {
+    GameKind ctl;
+    ctl.name = "o_Level_Logic";
+    ctl.persistent = true;
+    ctl.create = controller_create;
+    ctl.timer = controller_timer;
+    ctl.key = controller_key;
+    ctl.draw_screen = controller_draw_screen;
+    ctl.scene_start = [](engine::World& w, engine::Object& o) {
+        controller_scene_start(static_cast<Game&>(w), static_cast<Thing&>(o));
+    };
+    g.k_controller = &g.add_kind(ctl);
+
+    GameKind holder;
+    holder.name = "YamYam_content";
+    g.k_yamyam_content = &g.add_kind(holder);
+
+    engine::PictureInfo off;
+    off.name = "magic_wall_off";
+    off.placeholder = engine::Colour{70, 50, 80, 255};
+    off.label = "used";
+    g.pictures.add(off);
+}
+
+}  // namespace game

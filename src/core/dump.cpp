@@ -1,0 +1,63 @@
+// Writing the game's state as JSON for tests and level designers.
+#include "core/dump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/fields.h"
+#include "core/game.h"
+
+namespace game {
+
+nlohmann::json dump_state(const Game& g) {
+    nlohmann::json d;
+    d["frame"] = g.frame();
+    d["scene_frame"] = g.scene_frame();
+    d["tick"] = g.ticks_in_visit;
+    d["scene"] = g.scene().name;
+    d["scene_number"] = g.scene_number();
+    d["restarts"] = g.scene_restarts();
+
+    nlohmann::json globals = nlohmann::json::object();
+    for (const GlobalField& f : global_fields) globals[std::string(f.name)] = static_cast<const Globals&>(g).*(f.member);
+    globals["frame_rate"] = g.frame_rate();
+    d["globals"] = std::move(globals);
+
+    nlohmann::json grid = nlohmann::json::array();
+    nlohmann::json cells = nlohmann::json::array();
+    const bool have_grid = static_cast<std::int64_t>(g.level.size()) == g.maxdx * g.maxdy;
+    if (have_grid) {
+        for (std::int64_t r = 0; r < g.maxdy; ++r) {
+            nlohmann::json row = nlohmann::json::array();
+            for (std::int64_t c = 0; c < g.maxdx; ++c) {
+                const Thing* t = g.cell(c, r);
+                row.push_back(t ? nlohmann::json(std::string(t->kind->name)) : nlohmann::json(nullptr));
+                if (t && t->kind != g.k_empty) {
+                    nlohmann::json cell;
+                    cell["col"] = c;
+                    cell["row"] = r;
+                    cell["kind"] = std::string(t->kind->name);
+                    record_to_json(g, *t, cell);
+                    cells.push_back(std::move(cell));
+                }
+            }
+            grid.push_back(std::move(row));
+        }
+    }
+    d["grid"] = std::move(grid);
+    d["cells"] = std::move(cells);
+
+    nlohmann::json objects = nlohmann::json::array();
+    for (const engine::Object* o : g.all_objects()) {
+        const Thing& t = static_cast<const Thing&>(*o);
+        if (have_grid && game_kind(*t.kind).element && g.cell(t.posx, t.posy) == &t) continue;
+        nlohmann::json j;
+        j["kind"] = std::string(t.kind->name);
+        j["x"] = t.x;
+        j["y"] = t.y;
+        objects.push_back(std::move(j));
+    }
+    d["objects"] = std::move(objects);
+    return d;
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// The runner's dump: the whole visible state of a game as one JSON object
+// (frame counters, scene, globals, grid, cell records, other objects).
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace game {
+
+class Game;
+
+nlohmann::json dump_state(const Game& g);
+
+}  // namespace game

@@ -1,0 +1,71 @@
+// The record every object of the game carries. Grid elements use the element
+// record (the base kind o_levelobject's properties plus the few that only some
+// kinds carry); the other scene objects (the level controller, buttons, hints,
+// pads) carry it too and use the fields at the end.
+//
+// Creating an element copies its kind's prototype Record over the defaults,
+// so "the kind's values" are one struct assignment; turning an element into
+// another kind keeps the Record untouched.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/object.h"
+
+namespace game {
+
+struct Record {
+    // Family and sub-kind; compared as exact texts.
+    std::string_view typus = "nix";
+    std::string_view colour = "nil";
+    std::int32_t posx = -1, posy = -1;     // the element's cell, -1 when not placed
+    std::int32_t new_x = 0, new_y = 0;     // glide end point, pixels
+    std::int32_t old_x = 0, old_y = 0;     // glide start point, pixels
+    std::int32_t pixel_steps = 10;         // frames of glide left
+    engine::Handle owner;                  // on whose behalf it stands in the grid
+    std::int32_t dirty = 0;                // acted mark and wait counter
+    std::int32_t dirtydelay = 1;           // dirty set after an alien's step
+    std::int32_t falling = 0;              // 0 resting, 1 about to fall, n cells fallen + 1
+    std::uint8_t collectable = 0, roundish = 1, living = 0, burnable = 0, explosive = 0;
+    std::uint8_t hateamoba = 0, hateplayer = 0, knockothers = 0;
+    std::int32_t pushable = 0, pushabley = 0;  // travel given by a sideways / vertical push
+    std::int32_t drift = 0, drifty = 0;        // travel still to go (cells, signed)
+    std::int32_t emeraldvalue = 0;             // gem points when collected
+    const engine::Kind* my_type = nullptr;     // kind copies are made from; nullptr: own kind
+
+    // Containers, ice, floaters, ghosts. A null handle in content or
+    // next_item_to_suck_in of a kind that carries them means the element itself.
+    engine::Handle content, next_item_to_suck_in;
+    std::string_view string_content;
+    // Creatures (the player uses oldposx/oldposy too).
+    std::int32_t movementpattern = 0, oldposx = 0, oldposy = 0;
+    // Amoeba.
+    std::int32_t die_when_surrounded = 0, grow = 0, amoba_grow_speed = 0;
+    // Machines and alien wheels.
+    std::int32_t machine_state = 0, distance2lever = 0, alien_wheel_time = 0;
+    // The player.
+    std::int32_t try_move_x = 0, try_move_y = 0, move_x = 0, move_y = 0, move_diagonal_laststep = 0;
+};
+
+// Which kind-specific groups of the record a kind carries (for the dump and
+// for field settings).
+enum Carries : std::uint32_t {
+    carries_none = 0,
+    carries_content = 1u << 0,     // content, next_item_to_suck_in, string_content
+    carries_creature = 1u << 1,    // movementpattern, oldposx, oldposy
+    carries_amoeba = 1u << 2,      // die_when_surrounded, grow, amoba_grow_speed
+    carries_machine = 1u << 3,     // machine_state, distance2lever
+    carries_wheel = 1u << 4,       // alien_wheel_time
+    carries_player = 1u << 5,      // intent and grab fields, oldposx, oldposy
+};
+
+// Every object of the game. Scene objects that are not grid elements use the
+// fields below the record.
+struct Thing : engine::Object, Record {
+    std::string hint_text;   // hints and labels placed in a scene
+    std::int32_t level_no = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,194 @@
+// The record's fields by name.
+#include "core/fields.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "core/game.h"
+#include "core/globals.h"
+
+namespace game {
+
+namespace {
+
+struct Accessor {
+    FieldInfo info;
+    std::int32_t Record::*number = nullptr;
+    std::uint8_t Record::*flag = nullptr;
+    std::string_view Record::*text = nullptr;
+    engine::Handle Record::*handle = nullptr;
+};
+
+constexpr std::uint32_t common = 0;
+
+#define NUM(n, g) Accessor{{#n, FieldType::number, g, true}, &Record::n, nullptr, nullptr, nullptr}
+#define FLAG(n) Accessor{{#n, FieldType::flag, common, true}, nullptr, &Record::n, nullptr, nullptr}
+#define TEXT(n, g) Accessor{{#n, FieldType::text, g, true}, nullptr, nullptr, &Record::n, nullptr}
+#define HANDLE(n, g) Accessor{{#n, FieldType::handle, g, false}, nullptr, nullptr, nullptr, &Record::n}
+
+const Accessor accessors[] = {
+    TEXT(typus, common), TEXT(colour, common),
+    NUM(posx, common), NUM(posy, common), NUM(new_x, common), NUM(new_y, common), NUM(old_x, common),
+    NUM(old_y, common), NUM(pixel_steps, common), HANDLE(owner, common), NUM(dirty, common),
+    NUM(dirtydelay, common), NUM(falling, common),
+    FLAG(collectable), FLAG(roundish), FLAG(living), FLAG(burnable), FLAG(explosive), FLAG(hateamoba),
+    FLAG(hateplayer), FLAG(knockothers),
+    NUM(pushable, common), NUM(pushabley, common), NUM(drift, common), NUM(drifty, common),
+    NUM(emeraldvalue, common),
+    Accessor{{"my_type", FieldType::kind, common, true}},
+    HANDLE(content, carries_content), HANDLE(next_item_to_suck_in, carries_content),
+    TEXT(string_content, carries_content),
+    NUM(movementpattern, carries_creature), NUM(oldposx, carries_creature | carries_player),
+    NUM(oldposy, carries_creature | carries_player),
+    NUM(die_when_surrounded, carries_amoeba), NUM(grow, carries_amoeba), NUM(amoba_grow_speed, carries_amoeba),
+    NUM(machine_state, carries_machine), NUM(distance2lever, carries_machine),
+    NUM(alien_wheel_time, carries_wheel),
+    NUM(try_move_x, carries_player), NUM(try_move_y, carries_player), NUM(move_x, carries_player),
+    NUM(move_y, carries_player), NUM(move_diagonal_laststep, carries_player),
+};
+
+#undef NUM
+#undef FLAG
+#undef TEXT
+#undef HANDLE
+
+// Fields of the scene objects themselves, beyond the record.
+const FieldInfo object_fields[] = {
+    {"rot", FieldType::real, common, true},
+    {"xscale", FieldType::real, common, true},
+    {"yscale", FieldType::real, common, true},
+    {"hint_text", FieldType::text, common, true},
+    {"level_no", FieldType::number, common, true},
+};
+
+const Accessor* find_accessor(std::string_view name) {
+    for (const Accessor& a : accessors)
+        if (a.info.name == name) return &a;
+    return nullptr;
+}
+
+bool parse_real(std::string_view text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(std::string(text), &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string check_value(const FieldInfo& f, std::string_view value) {
+    std::int64_t n = 0;
+    double d = 0;
+    switch (f.type) {
+    case FieldType::number:
+        if (!parse_int(value, n) || n < INT32_MIN || n > INT32_MAX) return "not a whole number: " + std::string(value);
+        return {};
+    case FieldType::flag:
+        if (value != "0" && value != "1") return "a flag must be 0 or 1: " + std::string(value);
+        return {};
+    case FieldType::real:
+        if (!parse_real(value, d)) return "not a number: " + std::string(value);
+        return {};
+    case FieldType::text:
+    case FieldType::kind:
+        return {};
+    case FieldType::handle:
+        return "field " + std::string(f.name) + " cannot be set in a scene";
+    }
+    return {};
+}
+
+}  // namespace
+
+bool parse_int(std::string_view text, std::int64_t& out) {
+    if (text.empty()) return false;
+    const char* b = text.data();
+    if (*b == '+') ++b;
+    auto [p, ec] = std::from_chars(b, text.data() + text.size(), out);
+    return ec == std::errc{} && p == text.data() + text.size();
+}
+
+const FieldInfo* find_field(std::string_view name) {
+    if (const Accessor* a = find_accessor(name)) return &a->info;
+    for (const FieldInfo& f : object_fields)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+std::string check_field(std::string_view name, std::string_view value) {
+    const FieldInfo* f = find_field(name);
+    if (!f) return "unknown field: " + std::string(name);
+    return check_value(*f, value);
+}
+
+bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value, std::string& error) {
+    error = check_field(name, value);
+    if (!error.empty()) return false;
+    std::int64_t n = 0;
+    double d = 0;
+    if (const Accessor* a = find_accessor(name)) {
+        if (a->number) { parse_int(value, n); t.*(a->number) = static_cast<std::int32_t>(n); }
+        else if (a->flag) { t.*(a->flag) = value == "1" ? 1 : 0; }
+        else if (a->text) { t.*(a->text) = g.intern(value); }
+        else if (a->info.type == FieldType::kind) {
+            const GameKind* k = g.kind(value);
+            if (!k) { error = "unknown kind: " + std::string(value); return false; }
+            t.my_type = k;
+        }
+        return true;
+    }
+    if (name == "rot") { parse_real(value, d); t.rotation = static_cast<float>(d); }
+    else if (name == "xscale") { parse_real(value, d); t.xscale = static_cast<float>(d); }
+    else if (name == "yscale") { parse_real(value, d); t.yscale = static_cast<float>(d); }
+    else if (name == "hint_text") t.hint_text = std::string(value);
+    else if (name == "level_no") { parse_int(value, n); t.level_no = static_cast<std::int32_t>(n); }
+    return true;
+}
+
+std::string check_setting(std::string_view name, std::string_view value) {
+    if (name == "start_game") return {};
+    for (const GlobalField& f : global_fields) {
+        if (f.name != name) continue;
+        std::int64_t n = 0;
+        if (!parse_int(value, n)) return "not a whole number: " + std::string(value);
+        return {};
+    }
+    return "unknown setting: " + std::string(name);
+}
+
+void apply_setting(Game& g, std::string_view name, std::string_view value) {
+    if (name == "start_game") {
+        g.goto_scene(g.boot_target);
+        return;
+    }
+    for (const GlobalField& f : global_fields) {
+        if (f.name != name) continue;
+        std::int64_t n = 0;
+        if (parse_int(value, n)) static_cast<Globals&>(g).*(f.member) = n;
+        return;
+    }
+}
+
+void record_to_json(const Game& g, const Thing& t, nlohmann::json& out) {
+    const std::uint32_t carries = game_kind(*t.kind).carries;
+    for (const Accessor& a : accessors) {
+        if (a.info.group != common && !(a.info.group & carries)) continue;
+        const std::string key(a.info.name);
+        if (a.number) out[key] = t.*(a.number);
+        else if (a.flag) out[key] = static_cast<int>(t.*(a.flag));
+        else if (a.text) out[key] = std::string(t.*(a.text));
+        else if (a.handle) {
+            const engine::Handle h = t.*(a.handle);
+            if (h == t.handle) out[key] = "self";
+            else if (const Thing* other = g.thing(h)) out[key] = std::string(other->kind->name);
+            else out[key] = nullptr;
+        } else if (a.info.type == FieldType::kind) {
+            out[key] = t.my_type ? std::string(t.my_type->name) : std::string(t.kind->name);
+        }
+    }
+    out["rotation"] = t.rotation;
+}
+
+}  // namespace game

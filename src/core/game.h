@@ -1,0 +1,125 @@
+// The one game-state object: the engine world, the globals, the element kinds,
+// the cell grid and the yam-yam templates. Tests make as many games as they
+// like in one process; nothing of a game lives outside this object.
+//
+// Who calls what: the platform backends make a Game, boot it with start() and
+// run frames; the level controller (controller.cpp) fills the grid and runs
+// the tick (tick.cpp); the rule sections of the subsystems read and change
+// the grid through the operations below.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/element.h"
+#include "core/globals.h"
+#include "core/kinds.h"
+#include "engine/world.h"
+
+namespace game {
+
+inline constexpr int cell_size = 32;
+
+// One yam-yam content template: a 3 x 3 block of elements, [column][row].
+struct YamYamTemplate {
+    engine::Handle holder;
+    std::array<std::array<engine::Handle, 3>, 3> grid{};
+};
+
+class Game : public engine::World, public Globals {
+public:
+    Game();
+    ~Game() override;
+
+    // ---- kinds ---------------------------------------------------------
+    const GameKind* kind(std::string_view name) const;  // nullptr when unknown
+    const GameKind& kind_ref(std::string_view name) const;  // must exist
+    // The element-name table: the kind of a name the level file and content
+    // names may use; o_empty for every other text.
+    const GameKind& objectname2object(std::string_view name) const;
+    const std::deque<GameKind>& all_kinds() const { return kinds_; }
+    GameKind& kind_for_install(std::string_view name);  // subsystems hook handlers
+    GameKind& add_kind(GameKind k);  // registers a new kind (subsystem installers)
+
+    // Often-used kinds.
+    const GameKind* k_levelobject = nullptr;
+    const GameKind* k_empty = nullptr;
+    const GameKind* k_controller = nullptr;
+    const GameKind* k_player = nullptr;
+    const GameKind* k_yamyam_content = nullptr;
+
+    // ---- the grid ------------------------------------------------------
+    std::vector<engine::Handle> level;  // column-major: index = c * maxdy + r
+    bool in_grid(std::int64_t c, std::int64_t r) const { return c >= 0 && r >= 0 && c < maxdx && r < maxdy; }
+    // The living element of a cell; nullptr outside the grid or when the cell
+    // holds nothing (or an element that has been removed).
+    Thing* cell(std::int64_t c, std::int64_t r) const {
+        if (!in_grid(c, r)) return nullptr;
+        return static_cast<Thing*>(get(level[static_cast<std::size_t>(c * maxdy + r)]));
+    }
+    void set_cell(std::int64_t c, std::int64_t r, const Thing& t) {
+        if (in_grid(c, r)) level[static_cast<std::size_t>(c * maxdy + r)] = t.handle;
+    }
+    void clear_cell(std::int64_t c, std::int64_t r) {
+        if (in_grid(c, r)) level[static_cast<std::size_t>(c * maxdy + r)] = engine::Handle{};
+    }
+    Thing* thing(engine::Handle h) const { return static_cast<Thing*>(get(h)); }
+    Thing* controller() const { return thing(CPUowner); }
+
+    // ---- element operations -------------------------------------------
+    // Makes an element of a kind at a pixel point; its creation step runs.
+    Thing& make_element(const GameKind& kind, float x, float y);
+    // Puts a new element into a cell (see level_at_x_y_replace_with in
+    // operations.cpp for the contract). Outside the grid nothing is placed.
+    void level_at_x_y_replace_with(std::int64_t column, std::int64_t row, const GameKind& kind, engine::Handle owner);
+    void set_kill_timer(Thing& t, std::int64_t frames) { set_timer(t, 11, frames); }
+    void kill_now(Thing& t);  // runs the kill handler at once
+    void turn_into(Thing& t, const GameKind& kind) { change_kind(t, kind); }
+    Thing& copy_element(const Thing& source) { return static_cast<Thing&>(*copy(source)); }
+    // content / next_item_to_suck_in with "itself" resolved.
+    Thing* content_of(const Thing& t) const { return t.content.is_null() ? const_cast<Thing*>(&t) : thing(t.content); }
+    Thing* next_item_of(const Thing& t) const {
+        return t.next_item_to_suck_in.is_null() ? const_cast<Thing*>(&t) : thing(t.next_item_to_suck_in);
+    }
+    static double distance_between_points(double x1, double y1, double x2, double y2);
+
+    // A text that must outlive the scene that named it (field settings).
+    std::string_view intern(std::string_view text);
+
+    // ---- scene-start state ---------------------------------------------
+    std::vector<YamYamTemplate> yamyam;
+    int boot_target = 1;            // the scene the start scene goes on to
+    std::int64_t ticks_in_visit = 0;  // ticks completed since the scene was entered
+    std::function<void()> on_tick_completed;  // after every completed tick (runner's dump)
+
+    // ---- the roster ----------------------------------------------------
+    std::filesystem::path levels_dir;
+    // Loads a scene from a file into the roster: it replaces the scene of the
+    // same name, or is appended. Returns its number or an error "FILE:LINE: ...".
+    struct LoadResult { int number = -1; std::string error; };
+    LoadResult load_scene_file(const std::filesystem::path& file);
+
+protected:
+    engine::Object* allocate_object() override { return new Thing(); }
+    void copy_record(engine::Object& dst, const engine::Object& src) override {
+        static_cast<Thing&>(dst) = static_cast<const Thing&>(src);
+    }
+    void apply_field(engine::Object& o, const std::string& name, const std::string& value) override;
+    void apply_scene_settings(const engine::SceneDef& scene) override;
+    void scene_entered() override;
+
+private:
+    std::deque<GameKind> kinds_;
+    std::unordered_map<std::string_view, GameKind*> kind_by_name_;
+    std::unordered_set<std::string> texts_;
+};
+
+}  // namespace game

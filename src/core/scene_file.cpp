@@ -1,0 +1,229 @@
+// The scene-file reader.
+#include "core/scene_file.h"
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "core/fields.h"
+#include "core/game.h"
+
+namespace game {
+
+namespace {
+
+constexpr LegendEntry default_legend[] = {
+    {'#', "o_solid"},         {'%', "o_steel_round"},     {'.', "o_dirt"},          {',', "o_dirt_round"},
+    {':', "o_gras"},          {'P', "o_player"},          {'O', "o_rock"},          {'*', "gem_emerald"},
+    {'D', "gem_diamond"},     {'R', "gem_rubin"},         {'S', "gem_saphire"},     {'n', "o_nut_emerald"},
+    {'B', "o_bomb"},          {'E', "o_exit"},            {'X', "o_exit_open"},     {'W', "o_wall"},
+    {'w', "o_wall_round"},    {'M', "o_magic_wall"},      {'T', "o_tunnel4rocks"},  {'b', "o_balloon"},
+    {'I', "o_ice"},           {'<', "o_bug_L"},           {'>', "o_bug_R"},         {'{', "o_butterfly_L"},
+    {'}', "o_butterfly_R"},   {'A', "o_alien"},           {'Y', "o_yum_yum"},       {'G', "o_ghost"},
+    {'m', "o_mole_L"},        {'a', "o_amoba"},           {'t', "o_dynamite_collectable"},
+    {'$', "o_coin_time"},     {'+', "o_coin_speed_plus"}, {'-', "o_coin_speed_minus"},
+    {'1', "o_key_red"},       {'2', "o_key_green"},       {'3', "o_key_blue"},      {'4', "o_key_white"},
+    {'5', "o_door_red"},      {'6', "o_door_green"},      {'7', "o_door_blue"},     {'8', "o_door_white"},
+    {'L', "o_lever"},         {'=', "o_conveyer"},        {'&', "o_replicator"},    {'F', "o_machine_frame"},
+    {'~', "o_solidLava"},     {'@', "o_solidTP"},         {'U', "o_alien_wheel"},
+};
+
+struct Token {
+    std::string text;
+};
+
+// Splits a line into words; double quotes group spaces; ';' outside quotes
+// ends the line. Returns false on an unclosed quote.
+bool tokenize(std::string_view line, std::vector<std::string>& out) {
+    out.clear();
+    std::string cur;
+    bool in_word = false, quoted = false;
+    for (char ch : line) {
+        if (quoted) {
+            if (ch == '"') quoted = false;
+            else cur += ch;
+            continue;
+        }
+        if (ch == ';') break;
+        if (ch == '"') { quoted = true; in_word = true; continue; }
+        if (ch == ' ' || ch == '\t' || ch == '\r') {
+            if (in_word) { out.push_back(cur); cur.clear(); in_word = false; }
+            continue;
+        }
+        cur += ch;
+        in_word = true;
+    }
+    if (quoted) return false;
+    if (in_word) out.push_back(cur);
+    return true;
+}
+
+struct LegendValue {
+    const engine::Kind* kind = nullptr;
+    engine::FieldSettings fields;
+};
+
+}  // namespace
+
+std::string_view default_legend_kind(char ch) {
+    for (const LegendEntry& e : default_legend)
+        if (e.ch == ch) return e.kind;
+    return {};
+}
+
+SceneParse parse_scene_text(const Game& g, std::string_view text, const std::string& file_name) {
+    SceneParse result;
+    engine::SceneDef scene;
+    scene.source = file_name;
+    int line_no = 0;
+    auto fail = [&](const std::string& what) {
+        result.error = file_name + ":" + std::to_string(line_no) + ": " + what;
+        return result;
+    };
+
+    std::map<char, LegendValue> legend;
+    for (const LegendEntry& e : default_legend)
+        if (const GameKind* k = g.kind(e.kind)) legend[e.ch] = LegendValue{k, {}};
+
+    auto parse_fields = [&](const std::vector<std::string>& words, std::size_t from, engine::FieldSettings& out,
+                            std::string& error) {
+        for (std::size_t i = from; i < words.size(); ++i) {
+            const std::string& w = words[i];
+            const auto eq = w.find('=');
+            if (eq == std::string::npos || eq == 0) { error = "expected NAME=VALUE, found: " + w; return false; }
+            std::string name = w.substr(0, eq), value = w.substr(eq + 1);
+            if (std::string why = check_field(name, value); !why.empty()) { error = why; return false; }
+            out.emplace_back(std::move(name), std::move(value));
+        }
+        return true;
+    };
+    auto number = [](const std::string& s, std::int64_t& n) { return parse_int(s, n); };
+
+    bool have_name = false, have_size = false, in_map = false;
+    int map_row = 0, map_width = 0, map_start_line = 0;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    std::vector<std::string> words;
+    while (std::getline(in, line)) {
+        ++line_no;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (in_map) {
+            std::string_view row = line;
+            if (row.find_first_not_of(" \t") != std::string_view::npos &&
+                row.substr(row.find_first_not_of(" \t")).starts_with("end")) {
+                std::vector<std::string> w;
+                tokenize(row, w);
+                if (!w.empty() && w[0] == "end" && w.size() == 1) { in_map = false; continue; }
+            }
+            for (std::size_t col = 0; col < row.size(); ++col) {
+                const char ch = row[col];
+                if (ch == ' ') continue;
+                auto it = legend.find(ch);
+                if (it == legend.end())
+                    return fail(std::string("unknown map character '") + ch + "' in column " + std::to_string(col));
+                engine::PlacedObject p;
+                p.kind = it->second.kind;
+                p.x = static_cast<float>(static_cast<int>(col) * cell_size);
+                p.y = static_cast<float>(map_row * cell_size);
+                p.fields = it->second.fields;
+                p.source_line = line_no;
+                scene.placed.push_back(std::move(p));
+            }
+            map_width = std::max(map_width, static_cast<int>(row.size()));
+            ++map_row;
+            continue;
+        }
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == ';') continue;
+        if (!tokenize(line, words)) return fail("unclosed quote");
+        if (words.empty()) continue;
+        const std::string& st = words[0];
+        if (!have_name && st != "scene") return fail("the first statement must be: scene NAME");
+        if (st == "scene") {
+            if (have_name) return fail("a second scene statement");
+            if (words.size() != 2) return fail("expected: scene NAME");
+            scene.name = words[1];
+            have_name = true;
+        } else if (st == "size") {
+            std::int64_t w = 0, h = 0;
+            if (words.size() != 3 || !number(words[1], w) || !number(words[2], h) || w < 1 || h < 1 || w > 4096 ||
+                h > 4096)
+                return fail("expected: size COLUMNS ROWS (1 to 4096)");
+            scene.width = static_cast<int>(w * cell_size);
+            scene.height = static_cast<int>(h * cell_size);
+            have_size = true;
+        } else if (st == "speed") {
+            std::int64_t s = 0;
+            if (words.size() != 2 || !number(words[1], s) || s < 1 || s > 1000)
+                return fail("expected: speed FRAMES_PER_SECOND (1 to 1000)");
+            scene.speed = static_cast<int>(s);
+        } else if (st == "set") {
+            if (words.size() != 3) return fail("expected: set NAME VALUE");
+            if (std::string why = check_setting(words[1], words[2]); !why.empty()) return fail(why);
+            scene.settings.emplace_back(words[1], words[2]);
+        } else if (st == "legend") {
+            if (words.size() < 3 || words[1].size() != 1) return fail("expected: legend CHARACTER KIND [NAME=VALUE ...]");
+            const GameKind* k = g.kind(words[2]);
+            if (!k) return fail("unknown kind: " + words[2]);
+            LegendValue v{k, {}};
+            std::string why;
+            if (!parse_fields(words, 3, v.fields, why)) return fail(why);
+            legend[words[1][0]] = std::move(v);
+        } else if (st == "map") {
+            if (words.size() != 1) return fail("expected: map");
+            in_map = true;
+            map_row = 0;
+            map_start_line = line_no;
+        } else if (st == "put" || st == "at") {
+            if (words.size() < 4) return fail("expected: " + st + " KIND " + (st == "put" ? "COLUMN ROW" : "X Y") + " [NAME=VALUE ...]");
+            const GameKind* k = g.kind(words[1]);
+            if (!k) return fail("unknown kind: " + words[1]);
+            std::int64_t a = 0, b = 0;
+            if (!number(words[2], a) || !number(words[3], b)) return fail("malformed number in: " + line.substr(first));
+            engine::PlacedObject p;
+            p.kind = k;
+            const std::int64_t scale = st == "put" ? cell_size : 1;
+            p.x = static_cast<float>(a * scale);
+            p.y = static_cast<float>(b * scale);
+            p.source_line = line_no;
+            std::string why;
+            if (!parse_fields(words, 4, p.fields, why)) return fail(why);
+            scene.placed.push_back(std::move(p));
+        } else if (st == "end") {
+            return fail("end without map");
+        } else {
+            return fail("unknown statement: " + st);
+        }
+    }
+    if (in_map) {
+        line_no = map_start_line;
+        return fail("map without end");
+    }
+    if (!have_name) {
+        line_no = std::max(line_no, 1);
+        return fail("empty scene file: the first statement must be: scene NAME");
+    }
+    if (!have_size) {
+        if (map_width == 0) { line_no = 1; return fail("no size statement and no map"); }
+        scene.width = map_width * cell_size;
+        scene.height = map_row * cell_size;
+    }
+    result.scene = std::move(scene);
+    return result;
+}
+
+SceneParse parse_scene_file(const Game& g, const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        SceneParse r;
+        r.error = file.string() + ":0: cannot read the file";
+        return r;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parse_scene_text(g, ss.str(), file.string());
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+// The tick frame: scan order, the checks every visited cell gets, the order
+// of the rule sections and the snapshot refreshes between them, the commit
+// pass that lowers the acted marks, and the re-arming.
+#include "core/tick.h"
+
+#include "core/game.h"
+
+namespace game {
+
+void Visit::refresh_os() {
+    const std::int64_t w = g.maxdx, h = g.maxdy;
+    const std::int64_t cl = (c - 1 + w) % w, cr = (c + 1 + w) % w;
+    const std::int64_t ra = (r - 1 + h) % h, rb = (r + 1 + h) % h;
+    o_o = g.cell(c, ra);
+    o_u = g.cell(c, rb);
+    o_l = g.cell(cl, r);
+    o_r = g.cell(cr, r);
+    o_ol = g.cell(cl, ra);
+    o_or = g.cell(cr, ra);
+    o_ul = g.cell(cl, rb);
+    o_ur = g.cell(cr, rb);
+}
+
+namespace {
+
+bool resting_amoeba(const Thing* t) { return t && t->typus == "amoba" && t->falling == 0; }
+bool hates_player(const Thing* t) { return t && t->hateplayer == 1; }
+
+}  // namespace
+
+void visit_cell(Visit& v, std::int64_t c, std::int64_t r) {
+    Game& g = v.g;
+    v.c = c;
+    v.r = r;
+    v.e = g.cell(c, r);
+    if (!v.e) return;
+    Thing* e = v.e;
+
+    v.refresh_os();
+    e->posx = static_cast<std::int32_t>(c);
+    e->posy = static_cast<std::int32_t>(r);
+
+    if (e->typus == "exit_closed" && g.emeraldscore == 0) g.set_timer(*e, 1, 1);
+    else if (e->typus == "unpackme") g.set_timer(*e, 0, 1);
+
+    if (e->hateamoba == 1 &&
+        (resting_amoeba(v.o_o) || resting_amoeba(v.o_u) || resting_amoeba(v.o_r) || resting_amoeba(v.o_l)))
+        g.set_kill_timer(*e, 1);
+
+    if (e->typus == "player" &&
+        (hates_player(v.o_o) || hates_player(v.o_r) || hates_player(v.o_l) || hates_player(v.o_u)))
+        g.set_kill_timer(*e, 1);
+
+    if (e->dirty == 0) {
+        if (v.e->pushable > 0) rule_horizontal_drift(v);
+        if (v.e->pushabley > 0) rule_vertical_drift(v);
+        v.refresh_os();
+        {
+            const Thing& t = *v.e;
+            if (t.typus == "rock" || t.typus == "bomb" || t.typus == "gem" || t.typus == "nut" ||
+                t.typus == "floater" || (t.typus == "amoba" && t.falling > 0))
+                rule_gravity(v);
+        }
+        if (v.e->typus == "player" && v.e->dirty == 0) {
+            rule_player(v);
+            if (v.end_tick) return;
+            v.refresh_os();
+        }
+        if (v.e->typus == "enemy" && v.e->dirty == 0) rule_creatures(v);
+        if (v.e->typus == "amoba" && v.e->dirty == 0) {
+            rule_amoeba(v);
+            v.refresh_os();
+        }
+        if (v.e->typus == "container" && v.e->dirty == 0) rule_containers(v);
+    }
+    v.refresh_os();
+    if (v.e->typus == "machine") rule_machines(v);
+}
+
+void run_tick(Game& g) {
+    if (g.game_running != 1) return;
+    std::int64_t c, step;
+    if (g.loop_direction_x == 1) {
+        g.loop_direction_x = -1;
+        c = g.maxdx - 1;
+        step = -1;
+    } else {
+        g.loop_direction_x = 1;
+        c = 0;
+        step = 1;
+    }
+    Visit v(g);
+    for (; c >= 0 && c < g.maxdx; c += step) {
+        for (std::int64_t r = g.maxdy - 1; r >= 1; --r) {
+            visit_cell(v, c, r);
+            if (v.end_tick) return;
+        }
+    }
+    // Commit: every acted mark goes down by one, row 0 included.
+    for (const engine::Handle h : g.level) {
+        if (Thing* t = g.thing(h); t && t->dirty > 0) --t->dirty;
+    }
+    if (Thing* ctl = g.controller()) g.set_timer(*ctl, 0, 10);
+    for (std::string_view name : {"o_lava", "o_TP"}) {
+        if (const GameKind* k = g.kind(name))
+            g.for_each(*k, [&](engine::Object& o) { g.set_timer(o, 0, 10); });
+    }
+    ++g.ticks_in_visit;
+    if (g.on_tick_completed) g.on_tick_completed();
+}
+
+void one_cell_move(Game& g, Thing& m, std::int64_t c, std::int64_t r, std::int64_t c2, std::int64_t r2) {
+    Thing* t = g.cell(c2, r2);
+    g.set_cell(c2, r2, m);
+    if (t) g.set_cell(c, r, *t);
+    else g.clear_cell(c, r);
+    m.posx = static_cast<std::int32_t>(c2);
+    m.posy = static_cast<std::int32_t>(r2);
+    m.new_x = static_cast<std::int32_t>(c2 * cell_size);
+    m.new_y = static_cast<std::int32_t>(r2 * cell_size);
+    m.old_x = static_cast<std::int32_t>(c * cell_size);
+    m.old_y = static_cast<std::int32_t>(r * cell_size);
+    m.pixel_steps = 10;
+    m.dirty = 1;
+    if (t) {
+        t->posx = static_cast<std::int32_t>(c);
+        t->posy = static_cast<std::int32_t>(r);
+        t->new_x = static_cast<std::int32_t>(c * cell_size);
+        t->new_y = static_cast<std::int32_t>(r * cell_size);
+        t->old_x = static_cast<std::int32_t>(c2 * cell_size);
+        t->old_y = static_cast<std::int32_t>(r2 * cell_size);
+        t->pixel_steps = 0;
+        t->dirty = 1;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+// The tick: one pass over the grid in which every logical change of a level
+// happens. The level controller runs it when its timer 0 expires; it visits
+// the columns in alternating direction, each from the bottom row up to row 1,
+// and applies the rule sections below to the element of each visited cell.
+//
+// Rule sections are plain functions owned by their subsystems. Each gets the
+// visit: the cell, the current element and the neighbour snapshot. A section
+// may replace the current element (visit.e) or end the tick (visit.end_tick).
+#pragma once
+
+#include <cstdint>
+
+#include "core/element.h"
+
+namespace game {
+
+class Game;
+
+struct Visit {
+    Game& g;
+    std::int64_t c = 0, r = 0;
+    Thing* e = nullptr;  // the current element
+    // The neighbour snapshot, read around the visited cell (c, r), wrapping
+    // around the grid's edges. nullptr where the cell holds no living element.
+    // Between refreshes it keeps what it read, even where rules changed the grid.
+    Thing *o_o = nullptr, *o_u = nullptr, *o_l = nullptr, *o_r = nullptr;
+    Thing *o_ol = nullptr, *o_or = nullptr, *o_ul = nullptr, *o_ur = nullptr;
+    bool end_tick = false;  // set when the player has entered an open exit
+
+    explicit Visit(Game& game) : g(game) {}
+    void refresh_os();
+};
+
+// Runs one tick (the controller's timer 0).
+void run_tick(Game& g);
+
+// Visits one cell; exposed for tests of single visits.
+void visit_cell(Visit& v, std::int64_t c, std::int64_t r);
+
+// Moves the mover M in (c, r) into (c2, r2) by swapping it with the target's
+// element T: M glides over 10 frames, T stands at once; both are marked acted.
+void one_cell_move(Game& g, Thing& mover, std::int64_t c, std::int64_t r, std::int64_t c2, std::int64_t r2);
+
+// The rule sections, in the order the visit runs them.
+void rule_horizontal_drift(Visit& v);   // physics/drift.cpp
+void rule_vertical_drift(Visit& v);     // physics/drift.cpp
+void rule_gravity(Visit& v);            // physics/gravity.cpp
+void rule_player(Visit& v);             // player/player_rules.cpp
+void rule_creatures(Visit& v);          // creatures/movement.cpp
+void rule_amoeba(Visit& v);             // destruction/amoeba.cpp
+void rule_containers(Visit& v);         // physics/containers.cpp
+void rule_machines(Visit& v);           // mechanisms/machines.cpp
+
+}  // namespace game

@@ -1,0 +1,46 @@
+// The engine's part of every object: identity, kind, position and look,
+// countdown timers. Games extend it with their own record by deriving one
+// struct for all their objects (see World::allocate_object).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/kind.h"
+#include "engine/types.h"
+
+namespace engine {
+
+inline constexpr int timer_count = 12;
+
+struct Object {
+    const Kind* kind = nullptr;
+    Handle handle;
+    std::uint64_t seq = 0;  // placement order: lower was made earlier
+
+    float x = 0, y = 0;          // top-left of the drawn area, scene pixels
+    float rotation = 0;          // degrees, counterclockwise, about the centre
+    float xscale = 1, yscale = 1;
+    float alpha = 1;
+    Colour blend = white;
+    std::string_view picture;    // empty: nothing drawn by default
+    float image_index = 0;
+    float image_speed = 0;       // frames of animation advanced per frame
+    bool visible = true;
+    bool persistent = false;
+
+    // Managed by the world.
+    bool alive = true;
+    bool active = true;   // false while its family is out of action
+    bool dying = false;   // removal step running
+    std::array<std::int64_t, timer_count> timer_due{};  // absolute frame, 0 = off
+    std::array<std::int64_t, timer_count> timer_frozen{};  // frames left while inactive
+
+    virtual ~Object() = default;
+    Object() = default;
+    Object(const Object&) = default;
+    Object& operator=(const Object&) = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// The picture catalogue: every picture the game draws, by name, with its size
+// and frame count, so that objects have a drawn area without loading any image.
+// A picture without an image file is drawn as a coloured tile with a label.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/types.h"
+
+namespace engine {
+
+struct PictureInfo {
+    std::string name;
+    int width = 32, height = 32;
+    int frames = 1;
+    Colour placeholder{200, 0, 200, 255};  // tile colour when no image file exists
+    std::string label;                      // short text on the placeholder tile
+};
+
+class Pictures {
+public:
+    void add(PictureInfo info);
+    // nullptr for an unknown name; callers treat that as a 32 x 32 picture.
+    const PictureInfo* find(std::string_view name) const;
+    const std::unordered_map<std::string, PictureInfo>& all() const { return pictures_; }
+
+private:
+    std::unordered_map<std::string, PictureInfo> pictures_;
+};
+
+}  // namespace engine

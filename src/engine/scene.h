@@ -1,0 +1,32 @@
+// Scene descriptions: the fixed roster of scenes with their size, frame rate,
+// placed objects (with their own field settings) and the scene's own settings.
+// Field values and settings are kept as texts; the game interprets them.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct Kind;
+
+using FieldSettings = std::vector<std::pair<std::string, std::string>>;
+
+struct PlacedObject {
+    const Kind* kind = nullptr;
+    float x = 0, y = 0;
+    FieldSettings fields;
+    int source_line = 0;  // where a scene file placed it, for messages
+};
+
+struct SceneDef {
+    std::string name;
+    int width = 640, height = 480;  // pixels
+    int speed = 60;                 // frames per second
+    std::vector<PlacedObject> placed;
+    FieldSettings settings;         // run in order when the scene is entered
+    std::string source;             // file it came from, if any
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// What the world needs from the platform beyond drawing: sound, the modal
+// message box, the millisecond clock and the system's name. The SDL backend
+// and the headless backend each provide one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Services {
+public:
+    virtual ~Services() = default;
+    virtual void play_sound(std::string_view name) { (void)name; }
+    // Modal in play; headless runs print the text to standard error and go on.
+    virtual void message_box(std::string_view text) { (void)text; }
+    // Real milliseconds in play; 0 means "derive from the frame count".
+    virtual std::int64_t real_millis() { return -1; }
+    virtual std::string os_name() { return "linux"; }
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// Game key names and colour conversion.
+#include "engine/types.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr std::array<std::string_view, static_cast<std::size_t>(Key::count)> key_names = {
+    "none", "left", "right", "up", "down", "ctrl", "space", "pageup", "pagedown", "kp_plus", "kp_minus",
+    "enter", "escape", "tab", "backspace", "delete", "f1", "f2", "e"};
+}
+
+std::string_view key_name(Key key) { return key_names[static_cast<std::size_t>(key)]; }
+
+Key key_from_name(std::string_view name) {
+    for (std::size_t i = 1; i < key_names.size(); ++i)
+        if (key_names[i] == name) return static_cast<Key>(i);
+    return Key::none;
+}
+
+Colour colour_from_hsv(int hue, int saturation, int value) {
+    const double h = std::clamp(hue, 0, 255) / 255.0 * 6.0;
+    const double s = std::clamp(saturation, 0, 255) / 255.0;
+    const double v = std::clamp(value, 0, 255) / 255.0;
+    const int sector = static_cast<int>(std::floor(h)) % 6;
+    const double f = h - std::floor(h);
+    const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    double r = v, g = t, b = p;
+    switch (sector) {
+    case 0: r = v; g = t; b = p; break;
+    case 1: r = q; g = v; b = p; break;
+    case 2: r = p; g = v; b = t; break;
+    case 3: r = p; g = q; b = v; break;
+    case 4: r = t; g = p; b = v; break;
+    default: r = v; g = p; b = q; break;
+    }
+    auto to8 = [](double c) { return static_cast<std::uint8_t>(std::lround(c * 255.0)); };
+    return Colour{to8(r), to8(g), to8(b), 255};
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Small value types shared by the whole engine: object handles, colours,
+// game key names and the recorded input events that drive every frame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A generational reference to an object. A handle to a removed object stays
+// detectably dead even after its slot has been reused.
+struct Handle {
+    std::uint32_t index = UINT32_MAX;
+    std::uint32_t generation = 0;
+
+    bool is_null() const { return index == UINT32_MAX; }
+    friend bool operator==(Handle, Handle) = default;
+};
+
+struct Colour {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    friend bool operator==(Colour, Colour) = default;
+};
+
+inline constexpr Colour white{255, 255, 255, 255};
+inline constexpr Colour black{0, 0, 0, 255};
+
+// Colour from hue, saturation and value, each on a 0..255 scale.
+Colour colour_from_hsv(int hue, int saturation, int value);
+
+// Game key names. Backends translate their key codes into these at the
+// boundary; nothing above the platform layer sees a platform key code.
+enum class Key : std::uint8_t {
+    none, left, right, up, down, ctrl, space, pageup, pagedown, kp_plus, kp_minus,
+    enter, escape, tab, backspace, del, f1, f2, e, count
+};
+std::string_view key_name(Key key);
+Key key_from_name(std::string_view name);  // Key::none when unknown
+
+enum class Button : std::uint8_t { left, right };
+
+enum class EventType : std::uint8_t { key_down, key_up, pointer, button_down, button_up };
+
+// One recorded input event. Play, replays and tests all feed frames with these.
+struct InputEvent {
+    EventType type = EventType::pointer;
+    Key key = Key::none;
+    Button button = Button::left;
+    int x = 0, y = 0;  // pointer position in scene pixels
+};
+
+}  // namespace engine

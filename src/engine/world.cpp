@@ -1,0 +1,539 @@
+// The world's object store, timers, scene changes and the frame loop.
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+void InputState::new_frame() {
+    std::fill(std::begin(pressed_), std::end(pressed_), false);
+    std::fill(std::begin(released_), std::end(released_), false);
+    std::fill(std::begin(button_pressed_), std::end(button_pressed_), false);
+    std::fill(std::begin(button_released_), std::end(button_released_), false);
+}
+
+World::World() = default;
+
+World::~World() {
+    for (Slot& s : slots_) delete s.object;
+}
+
+// ---- kinds -------------------------------------------------------------
+
+void World::register_kind(Kind& kind) {
+    if (kind.id >= 0) return;
+    if (kind.parent) register_kind(const_cast<Kind&>(*kind.parent));
+    const Kind* p = kind.parent;
+    if (p) {
+        auto inherit = [](auto& mine, auto theirs) { if (!mine) mine = theirs; };
+        inherit(kind.create, p->create);
+        inherit(kind.destroy, p->destroy);
+        inherit(kind.step, p->step);
+        inherit(kind.end_step, p->end_step);
+        inherit(kind.draw, p->draw);
+        inherit(kind.draw_screen, p->draw_screen);
+        inherit(kind.scene_start, p->scene_start);
+        inherit(kind.animation_end, p->animation_end);
+        inherit(kind.timer, p->timer);
+        inherit(kind.pointer_pressed, p->pointer_pressed);
+        inherit(kind.pointer_held, p->pointer_held);
+        inherit(kind.pointer_released, p->pointer_released);
+        inherit(kind.pointer_entered, p->pointer_entered);
+        inherit(kind.pointer_left, p->pointer_left);
+        inherit(kind.global_pressed, p->global_pressed);
+        inherit(kind.global_released, p->global_released);
+        inherit(kind.key, p->key);
+        inherit(kind.overlap, p->overlap);
+        inherit(kind.overlap_family, p->overlap_family);
+        if (kind.picture.empty()) kind.picture = p->picture;
+        kind.persistent = kind.persistent || p->persistent;
+        kind.depth = p->depth + 1;
+    }
+    kind.id = static_cast<int>(kinds_.size());
+    kinds_.push_back(&kind);
+    by_kind_.emplace_back();
+    descendants_.emplace_back();
+    for (const Kind* k = &kind; k; k = k->parent) descendants_[static_cast<std::size_t>(k->id)].push_back(&kind);
+    if (kind.pointer_pressed || kind.pointer_held || kind.pointer_released || kind.pointer_entered ||
+        kind.pointer_left)
+        pointer_kinds_.push_back(&kind);
+    if (kind.overlap) overlap_kinds_.push_back(&kind);
+}
+
+const Kind* World::find_kind(std::string_view name) const {
+    for (const Kind* k : kinds_)
+        if (k->name == name) return k;
+    return nullptr;
+}
+
+// ---- objects -----------------------------------------------------------
+
+Object* World::adopt(const Kind& kind, float x, float y) {
+    Object* o = allocate_object();
+    std::uint32_t index;
+    if (!free_slots_.empty()) {
+        index = free_slots_.back();
+        free_slots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object = o;
+    o->handle = Handle{index, slot.generation};
+    o->kind = &kind;
+    o->seq = next_seq_++;
+    o->x = x;
+    o->y = y;
+    o->picture = kind.picture;
+    o->persistent = kind.persistent;
+    order_.push_back(o);
+    add_to_kind_list(*o);
+    ++live_count_;
+    return o;
+}
+
+void World::add_to_kind_list(Object& o) {
+    auto& list = by_kind_[static_cast<std::size_t>(o.kind->id)];
+    if (list.empty() || list.back()->seq < o.seq) {
+        list.push_back(&o);
+    } else {
+        auto at = std::lower_bound(list.begin(), list.end(), o.seq,
+                                   [](const Object* a, std::uint64_t s) { return a->seq < s; });
+        list.insert(at, &o);
+    }
+}
+
+Object* World::make_bare(const Kind& kind, float x, float y) { return adopt(kind, x, y); }
+
+Object* World::make(const Kind& kind, float x, float y) {
+    Object* o = adopt(kind, x, y);
+    if (kind.create) kind.create(*this, *o);
+    return o;
+}
+
+void World::remove(Object& o) {
+    if (!o.alive || o.dying) return;
+    o.dying = true;
+    if (o.kind->destroy) o.kind->destroy(*this, o);
+    o.alive = false;
+    --live_count_;
+    dead_.push_back(&o);
+}
+
+void World::change_kind(Object& o, const Kind& kind) {
+    if (o.kind == &kind) return;
+    auto& old_list = by_kind_[static_cast<std::size_t>(o.kind->id)];
+    auto at = std::lower_bound(old_list.begin(), old_list.end(), o.seq,
+                               [](const Object* a, std::uint64_t s) { return a->seq < s; });
+    if (at != old_list.end() && *at == &o) old_list.erase(at);
+    o.kind = &kind;
+    if (!kind.picture.empty()) o.picture = kind.picture;
+    add_to_kind_list(o);
+}
+
+Object* World::copy(const Object& source) {
+    Object* o = adopt(*source.kind, source.x, source.y);
+    const Handle handle = o->handle;
+    const std::uint64_t seq = o->seq;
+    copy_record(*o, source);
+    o->handle = handle;
+    o->seq = seq;
+    o->alive = true;
+    o->dying = false;
+    o->active = true;
+    // Timers belong to the source's own schedule; the copy starts with none.
+    o->timer_due.fill(0);
+    o->timer_frozen.fill(0);
+    return o;
+}
+
+std::vector<Object*> World::objects_of(const Kind& kind) const {
+    std::vector<Object*> out;
+    if (kind.id < 0) return out;
+    const auto& family = descendants_[static_cast<std::size_t>(kind.id)];
+    for (const Kind* k : family) {
+        for (Object* o : by_kind_[static_cast<std::size_t>(k->id)])
+            if (o->alive) out.push_back(o);
+    }
+    if (family.size() > 1)
+        std::sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->seq < b->seq; });
+    return out;
+}
+
+std::size_t World::count_of(const Kind& kind) const {
+    std::size_t n = 0;
+    if (kind.id < 0) return 0;
+    for (const Kind* k : descendants_[static_cast<std::size_t>(kind.id)])
+        for (const Object* o : by_kind_[static_cast<std::size_t>(k->id)]) n += o->alive ? 1 : 0;
+    return n;
+}
+
+std::vector<Object*> World::all_objects() const {
+    std::vector<Object*> out;
+    out.reserve(live_count_);
+    for (Object* o : order_)
+        if (o->alive) out.push_back(o);
+    return out;
+}
+
+World::Area World::drawn_area(const Object& o) const {
+    if (o.picture.empty()) return {o.x, o.y, 0, 0};
+    const PictureInfo* info = pictures.find(o.picture);
+    const float w = static_cast<float>(info ? info->width : 32) * std::fabs(o.xscale);
+    const float h = static_cast<float>(info ? info->height : 32) * std::fabs(o.yscale);
+    return {o.x, o.y, w, h};
+}
+
+bool World::overlaps(const Object& a, const Object& b) const {
+    const Area p = drawn_area(a), q = drawn_area(b);
+    if (p.w <= 0 || p.h <= 0 || q.w <= 0 || q.h <= 0) return false;
+    return p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h;
+}
+
+Object* World::find_at(const Kind& kind, float x, float y) const {
+    for (Object* o : objects_of(kind)) {
+        if (!o->active) continue;
+        const Area a = drawn_area(*o);
+        if (x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return o;
+    }
+    return nullptr;
+}
+
+Object* World::nearest(const Kind& kind, float x, float y) const {
+    Object* best = nullptr;
+    float best_d = std::numeric_limits<float>::max();
+    for (Object* o : objects_of(kind)) {
+        if (!o->active) continue;
+        const float d = (o->x - x) * (o->x - x) + (o->y - y) * (o->y - y);
+        if (d < best_d) { best_d = d; best = o; }
+    }
+    return best;
+}
+
+Object* World::farthest(const Kind& kind, float x, float y) const {
+    Object* best = nullptr;
+    float best_d = -1;
+    for (Object* o : objects_of(kind)) {
+        if (!o->active) continue;
+        const float d = (o->x - x) * (o->x - x) + (o->y - y) * (o->y - y);
+        if (d > best_d) { best_d = d; best = o; }
+    }
+    return best;
+}
+
+void World::deactivate(const Kind& family) {
+    for (Object* o : objects_of(family)) {
+        if (!o->active) continue;
+        o->active = false;
+        for (int t = 0; t < timer_count; ++t) {
+            o->timer_frozen[static_cast<std::size_t>(t)] = timer_left(*o, t);
+            o->timer_due[static_cast<std::size_t>(t)] = 0;
+        }
+    }
+}
+
+void World::activate(const Kind& family) {
+    for (Object* o : objects_of(family)) {
+        if (o->active) continue;
+        o->active = true;
+        for (int t = 0; t < timer_count; ++t) {
+            const std::int64_t left = o->timer_frozen[static_cast<std::size_t>(t)];
+            o->timer_frozen[static_cast<std::size_t>(t)] = 0;
+            if (left > 0) set_timer(*o, t, left);
+        }
+    }
+}
+
+// ---- timers ------------------------------------------------------------
+
+void World::set_timer(Object& o, int timer, std::int64_t frames) {
+    auto& due = o.timer_due[static_cast<std::size_t>(timer)];
+    if (frames <= 0) { due = 0; return; }
+    due = frame_ + frames;
+    timer_heap_.push_back(TimerEntry{due, o.seq, timer, o.handle});
+    std::push_heap(timer_heap_.begin(), timer_heap_.end(), std::greater<>{});
+}
+
+std::int64_t World::timer_left(const Object& o, int timer) const {
+    const std::int64_t due = o.timer_due[static_cast<std::size_t>(timer)];
+    return due > frame_ ? due - frame_ : 0;
+}
+
+void World::run_timers() {
+    while (!timer_heap_.empty() && timer_heap_.front().due <= frame_) {
+        std::pop_heap(timer_heap_.begin(), timer_heap_.end(), std::greater<>{});
+        const TimerEntry e = timer_heap_.back();
+        timer_heap_.pop_back();
+        Object* o = get(e.handle);
+        if (!o || o->timer_due[static_cast<std::size_t>(e.timer)] != e.due) continue;  // stale
+        o->timer_due[static_cast<std::size_t>(e.timer)] = 0;
+        if (o->kind->timer) o->kind->timer(*this, *o, e.timer);
+    }
+}
+
+// ---- scenes ------------------------------------------------------------
+
+std::optional<int> World::find_scene(std::string_view name) const {
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i].name == name) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void World::goto_scene(int number) {
+    if (number < 0 || number >= static_cast<int>(scenes.size())) return;
+    pending_scene_ = number;
+    pending_restart_ = false;
+}
+void World::goto_next_scene() { if (!scene_is_last()) goto_scene(scene_number_ + 1); }
+void World::goto_previous_scene() { if (!scene_is_first()) goto_scene(scene_number_ - 1); }
+void World::restart_scene() {
+    pending_scene_ = scene_number_;
+    pending_restart_ = true;
+}
+
+void World::start(int scene_number) {
+    restarts_ = 0;
+    enter_scene(scene_number);
+}
+
+void World::enter_scene(int number) {
+    // The old scene ends: its objects go without their removal steps and
+    // their timers never fire.
+    for (Object* o : order_) {
+        if (o->alive && !o->persistent) {
+            o->alive = false;
+            --live_count_;
+            dead_.push_back(o);
+        }
+    }
+    sweep();
+    particles.clear();
+    scene_number_ = number;
+    scene_entry_frame_ = frame_;
+    const SceneDef& def = scene();
+    frame_rate_ = def.speed;
+
+    std::vector<std::pair<Object*, const PlacedObject*>> made;
+    made.reserve(def.placed.size());
+    for (const PlacedObject& p : def.placed) made.emplace_back(make(*p.kind, p.x, p.y), &p);
+    for (auto& [o, p] : made)
+        for (const auto& [name, value] : p->fields) apply_field(*o, name, value);
+    apply_scene_settings(def);
+    for (Object* o : all_objects())
+        if (o->persistent && o->kind->scene_start && o->alive) o->kind->scene_start(*this, *o);
+    scene_entered();
+}
+
+// ---- the frame ---------------------------------------------------------
+
+void World::handle_input(std::span<const InputEvent> events) {
+    input_.new_frame();
+    const auto pointer_hits = [this]() {
+        std::vector<Object*> hits;
+        for (Object* o : pointer_objects()) {
+            const Area a = drawn_area(*o);
+            const float px = static_cast<float>(input_.pointer_x_), py = static_cast<float>(input_.pointer_y_);
+            if (px >= a.x && px < a.x + a.w && py >= a.y && py < a.y + a.h) hits.push_back(o);
+        }
+        return hits;
+    };
+    for (const InputEvent& e : events) {
+        switch (e.type) {
+        case EventType::key_down:
+        case EventType::key_up: {
+            const bool down = e.type == EventType::key_down;
+            const int k = InputState::index(e.key);
+            if (down) { if (!input_.held_[k]) input_.pressed_[k] = true; input_.held_[k] = true; }
+            else { if (input_.held_[k]) input_.released_[k] = true; input_.held_[k] = false; }
+            for (Object* o : all_objects())
+                if (o->alive && o->active && o->kind->key) o->kind->key(*this, *o, e.key, down);
+            break;
+        }
+        case EventType::pointer:
+            input_.pointer_x_ = e.x;
+            input_.pointer_y_ = e.y;
+            break;
+        case EventType::button_down:
+        case EventType::button_up: {
+            const bool down = e.type == EventType::button_down;
+            const int b = static_cast<int>(e.button);
+            if (down) { input_.button_pressed_[b] = true; input_.button_held_[b] = true; }
+            else { input_.button_released_[b] = true; input_.button_held_[b] = false; }
+            for (Object* o : all_objects()) {
+                if (!o->alive || !o->active) continue;
+                if (down && o->kind->global_pressed) o->kind->global_pressed(*this, *o, e.button);
+                if (!down && o->kind->global_released) o->kind->global_released(*this, *o, e.button);
+            }
+            for (Object* o : pointer_hits()) {
+                if (!o->alive || !o->active) continue;
+                if (down && o->kind->pointer_pressed) o->kind->pointer_pressed(*this, *o, e.button);
+                if (!down && o->kind->pointer_released) o->kind->pointer_released(*this, *o, e.button);
+            }
+            break;
+        }
+        }
+    }
+    // Held buttons over objects, and the pointer entering and leaving them.
+    std::vector<Object*> now = pointer_hits();
+    for (Object* o : now) {
+        if (!o->alive || !o->active) continue;
+        for (int b = 0; b < 2; ++b)
+            if (input_.button_held_[b] && o->kind->pointer_held) o->kind->pointer_held(*this, *o, static_cast<Button>(b));
+        if (std::find(hovered_.begin(), hovered_.end(), o) == hovered_.end() && o->kind->pointer_entered)
+            o->kind->pointer_entered(*this, *o);
+    }
+    for (Object* o : hovered_) {
+        if (!o->alive) continue;
+        if (std::find(now.begin(), now.end(), o) == now.end() && o->kind->pointer_left) o->kind->pointer_left(*this, *o);
+    }
+    hovered_ = std::move(now);
+}
+
+std::vector<Object*> World::pointer_objects() const {
+    std::vector<Object*> out;
+    for (const Kind* k : pointer_kinds_)
+        for (Object* o : by_kind_[static_cast<std::size_t>(k->id)])
+            if (o->alive && o->active) out.push_back(o);
+    std::sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->seq < b->seq; });
+    return out;
+}
+
+void World::run_overlaps() {
+    if (overlap_kinds_.empty()) return;
+    std::vector<Object*> listeners;
+    for (const Kind* k : overlap_kinds_)
+        for (Object* o : by_kind_[static_cast<std::size_t>(k->id)])
+            if (o->alive && o->active) listeners.push_back(o);
+    std::sort(listeners.begin(), listeners.end(), [](const Object* a, const Object* b) { return a->seq < b->seq; });
+    for (Object* self : listeners) {
+        if (!self->alive) continue;
+        const std::vector<Object*> others =
+            self->kind->overlap_family ? objects_of(*self->kind->overlap_family) : all_objects();
+        for (Object* other : others) {
+            if (!self->alive) break;
+            if (other == self || !other->alive || !other->active) continue;
+            if (overlaps(*self, *other)) self->kind->overlap(*this, *self, *other);
+        }
+    }
+}
+
+template <class F>
+void World::each_alive(F&& f) {
+    const std::size_t n = order_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Object* o = order_[i];
+        if (o->alive && o->active) f(*o);
+    }
+}
+
+void World::draw_self(const Object& o, Canvas& canvas) const {
+    if (o.picture.empty()) return;
+    PictureDraw p;
+    p.name = o.picture;
+    const PictureInfo* info = pictures.find(o.picture);
+    const int frames = info ? std::max(1, info->frames) : 1;
+    p.image = static_cast<int>(std::floor(o.image_index)) % frames;
+    if (p.image < 0) p.image += frames;
+    p.x = o.x;
+    p.y = o.y;
+    p.rotation = o.rotation;
+    p.xscale = o.xscale;
+    p.yscale = o.yscale;
+    p.alpha = o.alpha;
+    p.blend = o.blend;
+    canvas.picture(p);
+}
+
+void World::draw(Canvas& canvas) {
+    canvas_ = &canvas;
+    canvas.begin_frame(scene_width(), scene_height());
+    each_alive([&](Object& o) {
+        if (!o.visible) return;
+        if (o.kind->draw) o.kind->draw(*this, o);
+        else draw_self(o, canvas);
+    });
+    particles.draw(canvas);
+    canvas.begin_screen_layer();
+    each_alive([&](Object& o) {
+        if (o.visible && o.kind->draw_screen) o.kind->draw_screen(*this, o);
+    });
+    canvas.end_frame();
+    canvas_ = nullptr;
+}
+
+void World::sweep() {
+    if (dead_.empty()) return;
+    for (Object* o : dead_) {
+        Slot& s = slots_[o->handle.index];
+        s.object = nullptr;
+        ++s.generation;
+        free_slots_.push_back(o->handle.index);
+    }
+    order_.erase(std::remove_if(order_.begin(), order_.end(), [](const Object* o) { return !o->alive; }),
+                 order_.end());
+    for (auto& list : by_kind_)
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Object* o) { return !o->alive; }), list.end());
+    hovered_.erase(std::remove_if(hovered_.begin(), hovered_.end(), [](const Object* o) { return !o->alive; }),
+                   hovered_.end());
+    for (Object* o : dead_) delete o;
+    dead_.clear();
+}
+
+void World::run_frame(std::span<const InputEvent> events, Canvas& canvas) {
+    run_timers();
+    handle_input(events);
+    each_alive([&](Object& o) {
+        if (o.kind->step) o.kind->step(*this, o);
+        if (o.image_speed != 0) {
+            const PictureInfo* info = pictures.find(o.picture);
+            const float frames = static_cast<float>(info ? std::max(1, info->frames) : 1);
+            o.image_index += o.image_speed;
+            if (o.image_index >= frames) {
+                o.image_index -= frames;
+                if (o.kind->animation_end) o.kind->animation_end(*this, o);
+            }
+        }
+    });
+    run_overlaps();
+    each_alive([&](Object& o) {
+        if (o.kind->end_step) o.kind->end_step(*this, o);
+    });
+    particles.update(static_cast<float>(scene_height()));
+    draw(canvas);
+    ++frame_;
+    sweep();
+    if (pending_scene_) {
+        const int target = *pending_scene_;
+        const bool restart = pending_restart_ || target == scene_number_;
+        pending_scene_.reset();
+        pending_restart_ = false;
+        restarts_ = restart ? restarts_ + 1 : 0;
+        enter_scene(target);
+    }
+}
+
+// ---- platform-facing ---------------------------------------------------
+
+std::int64_t World::millis() {
+    const std::int64_t real = services_->real_millis();
+    if (real >= 0) return real;
+    return frame_ * 1000 / std::max(1, frame_rate_);
+}
+
+void World::play_sound(std::string_view name) {
+    if (sounds.size() >= 256) sounds.erase(sounds.begin());
+    sounds.emplace_back(name);
+    services_->play_sound(name);
+}
+
+void World::show_message(std::string_view text) {
+    messages.emplace_back(text);
+    services_->message_box(text);
+}
+
+std::string World::os_name() const { return services_->os_name(); }
+
+}  // namespace engine

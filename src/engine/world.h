@@ -1,0 +1,249 @@
+// The world: scenes, objects, timers, input, drawing and the frame loop.
+//
+// Every frame runs in this fixed order (run_frame):
+//   1. timers: every timer due this frame fires, in placement order of its
+//      object (and, within one object, by timer number);
+//   2. input: the frame's recorded events update the input state and reach
+//      key and pointer handlers;
+//   3. per-frame updates (Kind::step), in placement order;
+//   4. overlap events between objects whose drawn areas touch;
+//   5. end-of-frame updates (Kind::end_step);
+//   6. drawing: the world layer, then the screen layer;
+//   7. removed objects are swept and a requested scene change is applied.
+//
+// Objects made during a phase take part from the next phase that starts a
+// new pass (an object made in an update is not updated in that frame).
+// Removed objects are dead at once (get() returns nullptr) and their slots
+// are reused only after the sweep.
+//
+// A game derives its one game-state object from World, supplies its object
+// record by overriding allocate_object/copy_record, and reads
+// placed-object fields and scene settings in apply_field/apply_scene_settings.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/files.h"
+#include "engine/kind.h"
+#include "engine/object.h"
+#include "engine/particles.h"
+#include "engine/pictures.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "engine/types.h"
+
+namespace engine {
+
+class InputState {
+public:
+    bool held(Key k) const { return held_[index(k)]; }
+    bool pressed(Key k) const { return pressed_[index(k)]; }
+    bool released(Key k) const { return released_[index(k)]; }
+    bool button_held(Button b) const { return button_held_[static_cast<int>(b)]; }
+    bool button_pressed(Button b) const { return button_pressed_[static_cast<int>(b)]; }
+    bool button_released(Button b) const { return button_released_[static_cast<int>(b)]; }
+    int pointer_x() const { return pointer_x_; }
+    int pointer_y() const { return pointer_y_; }
+
+private:
+    friend class World;
+    static int index(Key k) { return static_cast<int>(k); }
+    void new_frame();
+    bool held_[static_cast<int>(Key::count)]{};
+    bool pressed_[static_cast<int>(Key::count)]{};
+    bool released_[static_cast<int>(Key::count)]{};
+    bool button_held_[2]{}, button_pressed_[2]{}, button_released_[2]{};
+    int pointer_x_ = 0, pointer_y_ = 0;
+};
+
+class World {
+public:
+    World();
+    virtual ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // ---- kinds -------------------------------------------------------
+    // Registers a kind (its parent first); empty handlers are taken from the
+    // parent. The kind must outlive the world.
+    void register_kind(Kind& kind);
+    const Kind* find_kind(std::string_view name) const;
+    const std::vector<Kind*>& kinds() const { return kinds_; }
+
+    // ---- scenes ------------------------------------------------------
+    std::vector<SceneDef> scenes;
+    // Enters a scene at once, before the next frame; used to boot the game.
+    void start(int scene_number);
+    int scene_number() const { return scene_number_; }
+    const SceneDef& scene() const { return scenes.at(static_cast<std::size_t>(scene_number_)); }
+    int scene_width() const { return scene().width; }
+    int scene_height() const { return scene().height; }
+    int frame_rate() const { return frame_rate_; }
+    void set_frame_rate(int fps) { frame_rate_ = fps; }
+    std::optional<int> find_scene(std::string_view name) const;
+    // Requests; the change happens at the end of the current frame.
+    void goto_scene(int number);
+    void goto_next_scene();
+    void goto_previous_scene();
+    void restart_scene();
+    bool scene_is_first() const { return scene_number_ == 0; }
+    bool scene_is_last() const { return scene_number_ + 1 >= static_cast<int>(scenes.size()); }
+    bool scene_change_pending() const { return pending_scene_.has_value(); }
+
+    std::int64_t frame() const { return frame_; }              // frames run since boot
+    std::int64_t scene_frame() const { return frame_ - scene_entry_frame_; }
+    int scene_restarts() const { return restarts_; }
+
+    // ---- objects -----------------------------------------------------
+    // Makes an object and runs its kind's creation step.
+    Object* make(const Kind& kind, float x, float y);
+    // Makes an object without any creation step (the record's defaults only).
+    Object* make_bare(const Kind& kind, float x, float y);
+    // Ends an object: its removal step runs, then it is dead.
+    void remove(Object& object);
+    // Turns an object into another kind; no creation step, every field kept.
+    void change_kind(Object& object, const Kind& kind);
+    // A new object with every field of the source, made without creation step.
+    Object* copy(const Object& source);
+    Object* get(Handle h) const {
+        if (h.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[h.index];
+        return (s.generation == h.generation && s.object && s.object->alive) ? s.object : nullptr;
+    }
+    std::size_t live_count() const { return live_count_; }
+
+    // Objects of a kind and its child kinds, living and in placement order.
+    template <class F>
+    void for_each(const Kind& kind, F&& f) {
+        for (Object* o : objects_of(kind)) if (o->alive) f(*o);
+    }
+    std::vector<Object*> objects_of(const Kind& kind) const;
+    std::size_t count_of(const Kind& kind) const;
+    // Every living object, in placement order.
+    std::vector<Object*> all_objects() const;
+    // Objects whose drawn area contains the point (active ones only).
+    Object* find_at(const Kind& kind, float x, float y) const;
+    Object* nearest(const Kind& kind, float x, float y) const;
+    Object* farthest(const Kind& kind, float x, float y) const;
+    // Puts a family out of action and back: not drawn, updated or clickable,
+    // and its timers stand still.
+    void deactivate(const Kind& family);
+    void activate(const Kind& family);
+
+    // Drawn area: the picture's size times the object's scale at (x, y);
+    // an object without a picture has none.
+    struct Area { float x, y, w, h; };
+    Area drawn_area(const Object& o) const;
+    bool overlaps(const Object& a, const Object& b) const;
+
+    // ---- timers ------------------------------------------------------
+    // Fires after the given number of frames; setting it again restarts the
+    // count; frames <= 0 disarms it.
+    void set_timer(Object& o, int timer, std::int64_t frames);
+    // Frames left, 0 when not armed.
+    std::int64_t timer_left(const Object& o, int timer) const;
+
+    // ---- platform-facing facilities ----------------------------------
+    Pictures pictures;
+    Particles particles;
+    FileStore files;
+    Random random;
+    const InputState& input() const { return input_; }
+    std::int64_t millis();
+    void play_sound(std::string_view name);
+    void show_message(std::string_view text);
+    std::string os_name() const;
+    void set_services(Services* services) { services_ = services; }
+    std::vector<std::string> messages;   // every message box shown, in order
+    std::vector<std::string> sounds;     // every sound played, in order (last 256)
+
+    // ---- the frame ---------------------------------------------------
+    void run_frame(std::span<const InputEvent> events, Canvas& canvas);
+
+    // Draws the current state (phase 6 alone) without running a frame; used
+    // for screenshots of the state a run ended in.
+    void render(Canvas& canvas) { draw(canvas); }
+    // Draws an object's picture with its own look; used by the default draw.
+    void draw_self(const Object& o, Canvas& canvas) const;
+    Canvas* canvas() const { return canvas_; }  // only during the draw phase
+
+protected:
+    // The game's record: every object the world makes comes from here.
+    // Objects are released with delete (Object has a virtual destructor).
+    virtual Object* allocate_object() { return new Object(); }
+    // Copies every field of the game's record (identity is restored after).
+    virtual void copy_record(Object& dst, const Object& src) { dst = src; }
+    // A placed object's own field setting from the scene; return false for an
+    // unknown field.
+    virtual void apply_field(Object& o, const std::string& name, const std::string& value) {
+        (void)o; (void)name; (void)value;
+    }
+    // The scene's own settings, run after the placed objects' fields.
+    virtual void apply_scene_settings(const SceneDef& scene) { (void)scene; }
+    // After the scene-start steps of the persistent objects.
+    virtual void scene_entered() {}
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    struct TimerEntry {
+        std::int64_t due;
+        std::uint64_t seq;
+        int timer;
+        Handle handle;
+        bool operator>(const TimerEntry& o) const {
+            if (due != o.due) return due > o.due;
+            if (seq != o.seq) return seq > o.seq;
+            return timer > o.timer;
+        }
+    };
+
+    Object* adopt(const Kind& kind, float x, float y);
+    void add_to_kind_list(Object& o);
+    void enter_scene(int number);
+    void run_timers();
+    void handle_input(std::span<const InputEvent> events);
+    void run_overlaps();
+    void draw(Canvas& canvas);
+    void sweep();
+    template <class F> void each_alive(F&& f);
+    std::vector<Object*> pointer_objects() const;
+
+    std::vector<Kind*> kinds_;
+    std::vector<Kind*> pointer_kinds_;
+    std::vector<Kind*> overlap_kinds_;
+    std::vector<std::vector<Kind*>> descendants_;  // by kind id, self included
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_slots_;
+    std::vector<Object*> order_;                 // placement order, may hold dead
+    std::vector<std::vector<Object*>> by_kind_;  // by kind id, placement order
+    std::vector<Object*> dead_;                  // removed, awaiting the sweep
+    std::vector<TimerEntry> timer_heap_;
+    std::vector<Object*> hovered_;
+    std::uint64_t next_seq_ = 1;
+    std::size_t live_count_ = 0;
+    int scene_number_ = 0;
+    int frame_rate_ = 60;
+    std::optional<int> pending_scene_;
+    bool pending_restart_ = false;
+    std::int64_t frame_ = 0;
+    std::int64_t scene_entry_frame_ = 0;
+    int restarts_ = 0;
+    InputState input_;
+    Services default_services_;
+    Services* services_ = &default_services_;
+    Canvas* canvas_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// The headless backend's services: no sound, messages to standard error (and
+// play goes on), time derived from the frame count.
+#pragma once
+
+#include <ostream>
+
+#include "engine/services.h"
+
+namespace platform {
+
+class HeadlessServices final : public engine::Services {
+public:
+    explicit HeadlessServices(std::ostream& err) : err_(err) {}
+    void message_box(std::string_view text) override { err_ << text << "\n"; }
+    std::int64_t real_millis() override { return -1; }
+
+private:
+    std::ostream& err_;
+};
+
+}  // namespace platform
