@@ -113,7 +113,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         waiting_for_tick.erase(range.first, range.second);
     };
     g.on_tick_completed = [&] {
-        release_tick_events(g.ticks_in_visit, g.frame() + 1);
+        release_tick_events(g.ticks_in_visit, g.frame_index() + 1);
         if (options.dump_every == "tick") write_dump();
     };
 

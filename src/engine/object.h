@@ -13,6 +13,13 @@
 namespace engine {
 
 inline constexpr int timer_count = 12;
+inline constexpr std::int64_t timer_off = -1;
+
+constexpr std::array<std::int64_t, timer_count> timers_off() {
+    std::array<std::int64_t, timer_count> a{};
+    for (auto& t : a) t = timer_off;
+    return a;
+}
 
 struct Object {
     const Kind* kind = nullptr;
@@ -34,7 +41,7 @@ struct Object {
     bool alive = true;
     bool active = true;   // false while its family is out of action
     bool dying = false;   // removal step running
-    std::array<std::int64_t, timer_count> timer_due{};  // absolute frame, 0 = off
+    std::array<std::int64_t, timer_count> timer_due = timers_off();  // frame it fires in, or timer_off
     std::array<std::int64_t, timer_count> timer_frozen{};  // frames left while inactive
 
     virtual ~Object() = default;

@@ -145,7 +145,7 @@ Object* World::copy(const Object& source) {
     o->dying = false;
     o->active = true;
     // Timers belong to the source's own schedule; the copy starts with none.
-    o->timer_due.fill(0);
+    o->timer_due = timers_off();
     o->timer_frozen.fill(0);
     return o;
 }
@@ -230,7 +230,7 @@ void World::deactivate(const Kind& family) {
         o->active = false;
         for (int t = 0; t < timer_count; ++t) {
             o->timer_frozen[static_cast<std::size_t>(t)] = timer_left(*o, t);
-            o->timer_due[static_cast<std::size_t>(t)] = 0;
+            o->timer_due[static_cast<std::size_t>(t)] = timer_off;
         }
     }
 }
@@ -251,25 +251,25 @@ void World::activate(const Kind& family) {
 
 void World::set_timer(Object& o, int timer, std::int64_t frames) {
     auto& due = o.timer_due[static_cast<std::size_t>(timer)];
-    if (frames <= 0) { due = 0; return; }
-    due = frame_ + frames;
+    if (frames <= 0) { due = timer_off; return; }
+    due = frame_index_ + frames;
     timer_heap_.push_back(TimerEntry{due, o.seq, timer, o.handle});
     std::push_heap(timer_heap_.begin(), timer_heap_.end(), std::greater<>{});
 }
 
 std::int64_t World::timer_left(const Object& o, int timer) const {
     const std::int64_t due = o.timer_due[static_cast<std::size_t>(timer)];
-    return due > frame_ ? due - frame_ : 0;
+    return due != timer_off && due > frame_index_ ? due - frame_index_ : 0;
 }
 
 void World::run_timers() {
-    while (!timer_heap_.empty() && timer_heap_.front().due <= frame_) {
+    while (!timer_heap_.empty() && timer_heap_.front().due <= frame_index_) {
         std::pop_heap(timer_heap_.begin(), timer_heap_.end(), std::greater<>{});
         const TimerEntry e = timer_heap_.back();
         timer_heap_.pop_back();
         Object* o = get(e.handle);
         if (!o || o->timer_due[static_cast<std::size_t>(e.timer)] != e.due) continue;  // stale
-        o->timer_due[static_cast<std::size_t>(e.timer)] = 0;
+        o->timer_due[static_cast<std::size_t>(e.timer)] = timer_off;
         if (o->kind->timer) o->kind->timer(*this, *o, e.timer);
     }
 }
@@ -312,7 +312,7 @@ void World::enter_scene(int number) {
     sweep();
     particles.clear();
     scene_number_ = number;
-    scene_entry_frame_ = frame_;
+    scene_entry_frame_ = frame();
     const SceneDef& def = scene();
     frame_rate_ = def.speed;
 
@@ -483,6 +483,7 @@ void World::sweep() {
 }
 
 void World::run_frame(std::span<const InputEvent> events, Canvas& canvas) {
+    ++frame_index_;
     run_timers();
     handle_input(events);
     each_alive([&](Object& o) {
@@ -503,7 +504,6 @@ void World::run_frame(std::span<const InputEvent> events, Canvas& canvas) {
     });
     particles.update(static_cast<float>(scene_height()));
     draw(canvas);
-    ++frame_;
     sweep();
     if (pending_scene_) {
         const int target = *pending_scene_;
@@ -520,7 +520,7 @@ void World::run_frame(std::span<const InputEvent> events, Canvas& canvas) {
 std::int64_t World::millis() {
     const std::int64_t real = services_->real_millis();
     if (real >= 0) return real;
-    return frame_ * 1000 / std::max(1, frame_rate_);
+    return frame() * 1000 / std::max(1, frame_rate_);
 }
 
 void World::play_sound(std::string_view name) {

@@ -99,8 +99,14 @@ public:
     bool scene_is_last() const { return scene_number_ + 1 >= static_cast<int>(scenes.size()); }
     bool scene_change_pending() const { return pending_scene_.has_value(); }
 
-    std::int64_t frame() const { return frame_; }              // frames run since boot
-    std::int64_t scene_frame() const { return frame_ - scene_entry_frame_; }
+    // Frames started since boot: during a frame, its index + 1; between
+    // frames, the index of the next frame.
+    std::int64_t frame() const { return frame_index_ + 1; }
+    // The frame being run, or the last one run between frames (-1 before any).
+    // Timers count from it: a timer of n frames set now fires in frame
+    // frame_index() + n.
+    std::int64_t frame_index() const { return frame_index_; }
+    std::int64_t scene_frame() const { return frame() - scene_entry_frame_; }
     int scene_restarts() const { return restarts_; }
 
     // ---- objects -----------------------------------------------------
@@ -237,7 +243,7 @@ private:
     int frame_rate_ = 60;
     std::optional<int> pending_scene_;
     bool pending_restart_ = false;
-    std::int64_t frame_ = 0;
+    std::int64_t frame_index_ = -1;
     std::int64_t scene_entry_frame_ = 0;
     int restarts_ = 0;
     InputState input_;

@@ -1,0 +1,279 @@
+// The engine's contracts the game relies on: the frame order, timer order,
+// dead handles, turning and copying objects, persistence across scenes,
+// scene changes at the end of the frame, and families out of action.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+
+namespace {
+
+// A world whose objects log what happens to them.
+struct Probe : engine::Object {
+    int value = 0;
+    std::string note;
+};
+
+class LogWorld : public engine::World {
+public:
+    std::vector<std::string> log;
+
+    LogWorld() {
+        for (engine::Kind* k : {&a, &b, &child, &keeper}) {
+            k->step = [](engine::World& w, engine::Object& o) { logw(w, "step " + name(o)); };
+            k->end_step = [](engine::World& w, engine::Object& o) { logw(w, "end " + name(o)); };
+            k->timer = [](engine::World& w, engine::Object& o, int t) {
+                logw(w, "timer" + std::to_string(t) + " " + name(o));
+            };
+            k->draw = [](engine::World& w, engine::Object& o) { logw(w, "draw " + name(o)); };
+        }
+        a.name = "a";
+        b.name = "b";
+        child.name = "child";
+        child.parent = &a;
+        keeper.name = "keeper";
+        keeper.persistent = true;
+        keeper.scene_start = [](engine::World& w, engine::Object& o) { logw(w, "scene_start " + name(o)); };
+        for (engine::Kind* k : {&a, &b, &child, &keeper}) register_kind(*k);
+        for (const char* n : {"first", "second"}) {
+            engine::SceneDef s;
+            s.name = n;
+            scenes.push_back(s);
+        }
+    }
+
+    static std::string name(const engine::Object& o) {
+        const auto& p = static_cast<const Probe&>(o);
+        return p.note.empty() ? std::string(o.kind->name) : p.note;
+    }
+    static void logw(engine::World& w, const std::string& s) { static_cast<LogWorld&>(w).log.push_back(s); }
+
+    Probe& probe(engine::Kind& k, const char* note, float x = 0, float y = 0) {
+        auto& p = static_cast<Probe&>(*make(k, x, y));
+        p.note = note;
+        return p;
+    }
+    void frame() {
+        engine::NullCanvas canvas;
+        run_frame({}, canvas);
+    }
+
+    engine::Kind a, b, child, keeper;
+
+protected:
+    engine::Object* allocate_object() override { return new Probe(); }
+    void copy_record(engine::Object& dst, const engine::Object& src) override {
+        static_cast<Probe&>(dst) = static_cast<const Probe&>(src);
+    }
+};
+
+TEST(Frame, PhasesRunInTheirFixedOrderAndObjectsInPlacementOrder) {
+    LogWorld w;
+    w.start(0);
+    w.probe(w.b, "x");
+    w.probe(w.a, "y");
+    w.set_timer(*w.all_objects()[0], 3, 1);
+    w.log.clear();
+    w.frame();
+    EXPECT_EQ(w.log, (std::vector<std::string>{"timer3 x", "step x", "step y", "end x", "end y", "draw x", "draw y"}));
+}
+
+TEST(Timers, ThoseDueInOneFrameFireInPlacementOrderAndARestartCountsAnew) {
+    LogWorld w;
+    w.start(0);
+    Probe& first = w.probe(w.a, "first");
+    Probe& second = w.probe(w.a, "second");
+    w.set_timer(second, 0, 2);
+    w.set_timer(first, 11, 2);
+    w.set_timer(first, 1, 2);
+    w.log.clear();
+    w.frame();
+    EXPECT_TRUE(std::find(w.log.begin(), w.log.end(), "timer0 second") == w.log.end());
+    w.set_timer(second, 0, 3);  // set again: counts from now
+    w.log.clear();
+    w.frame();
+    std::vector<std::string> fired;
+    for (const auto& s : w.log)
+        if (s.rfind("timer", 0) == 0) fired.push_back(s);
+    EXPECT_EQ(fired, (std::vector<std::string>{"timer1 first", "timer11 first"}));
+    EXPECT_EQ(w.timer_left(second, 0), 2);
+    w.frame();
+    w.log.clear();
+    w.frame();
+    EXPECT_EQ(w.log.front(), "timer0 second");
+    EXPECT_EQ(w.timer_left(second, 0), 0);
+}
+
+TEST(Objects, ARemovedObjectsHandleIsDeadAtOnceAndStaysDeadAfterItsSlotIsReused) {
+    LogWorld w;
+    w.start(0);
+    Probe& p = w.probe(w.a, "gone");
+    const engine::Handle h = p.handle;
+    w.remove(p);
+    EXPECT_EQ(w.get(h), nullptr);
+    w.frame();
+    Probe& reuse = w.probe(w.a, "new");
+    EXPECT_EQ(reuse.handle.index, h.index);
+    EXPECT_EQ(w.get(h), nullptr);
+    EXPECT_EQ(w.get(reuse.handle), &reuse);
+}
+
+TEST(Objects, TurningIntoAnotherKindKeepsEveryFieldAndRunsNoCreationStep) {
+    LogWorld w;
+    w.b.create = [](engine::World& world, engine::Object&) { LogWorld::logw(world, "created b"); };
+    w.start(0);
+    Probe& p = w.probe(w.a, "turned", 64, 96);
+    p.value = 42;
+    p.rotation = 90;
+    w.set_timer(p, 5, 4);
+    w.log.clear();
+    w.change_kind(p, w.b);
+    EXPECT_TRUE(w.log.empty());
+    EXPECT_EQ(p.kind, &w.b);
+    EXPECT_EQ(p.value, 42);
+    EXPECT_EQ(p.x, 64);
+    EXPECT_EQ(p.rotation, 90);
+    EXPECT_EQ(w.timer_left(p, 5), 4);
+    EXPECT_EQ(w.count_of(w.a), 0u);
+    EXPECT_EQ(w.objects_of(w.b).front(), &p);
+}
+
+TEST(Objects, ACopyHasEveryFieldOfItsSourceAndAnIdentityOfItsOwn) {
+    LogWorld w;
+    w.a.create = [](engine::World& world, engine::Object&) { LogWorld::logw(world, "created"); };
+    w.start(0);
+    Probe& src = w.probe(w.a, "src", 32, 0);
+    src.value = 7;
+    w.log.clear();
+    auto& c = static_cast<Probe&>(*w.copy(src));
+    EXPECT_TRUE(w.log.empty());
+    EXPECT_EQ(c.value, 7);
+    EXPECT_EQ(c.x, 32);
+    EXPECT_EQ(c.note, "src");
+    EXPECT_NE(c.handle, src.handle);
+    EXPECT_GT(c.seq, src.seq);
+    w.remove(src);
+    EXPECT_EQ(w.get(c.handle), &c);
+}
+
+TEST(Objects, AKindEnumeratesItsChildKindsInPlacementOrder) {
+    LogWorld w;
+    w.start(0);
+    w.probe(w.child, "c1");
+    w.probe(w.a, "a1");
+    w.probe(w.b, "b1");
+    w.probe(w.child, "c2");
+    std::vector<std::string> seen;
+    w.for_each(w.a, [&](engine::Object& o) { seen.push_back(LogWorld::name(o)); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"c1", "a1", "c2"}));
+}
+
+TEST(Scenes, PersistentObjectsSurviveAndAChangeRequestedMidFrameActsAtItsEnd) {
+    LogWorld w;
+    w.start(0);
+    Probe& keeper = w.probe(w.keeper, "keeper");
+    Probe& local = w.probe(w.a, "local");
+    const engine::Handle local_h = local.handle;
+    w.a.step = [](engine::World& world, engine::Object&) { world.goto_scene(1); };
+    w.log.clear();
+    w.frame();
+    // Everything of the frame ran in the old scene.
+    EXPECT_NE(std::find(w.log.begin(), w.log.end(), "draw local"), w.log.end());
+    EXPECT_EQ(w.scene_number(), 1);
+    EXPECT_EQ(w.log.back(), "scene_start keeper");
+    EXPECT_EQ(w.get(local_h), nullptr);
+    EXPECT_EQ(w.get(keeper.handle), &keeper);
+    EXPECT_EQ(w.scene_frame(), 0);
+    EXPECT_EQ(w.scene_restarts(), 0);
+    w.restart_scene();
+    w.frame();
+    EXPECT_EQ(w.scene_restarts(), 1);
+    EXPECT_TRUE(w.scene_is_last());
+    w.goto_next_scene();  // beyond the last: nothing happens
+    EXPECT_FALSE(w.scene_change_pending());
+}
+
+TEST(Scenes, PlacedObjectsAreMadeThenTheirFieldsThenTheSceneSettingsThenSceneStarts) {
+    struct OrderWorld : LogWorld {
+        void apply_field(engine::Object& o, const std::string& n, const std::string& v) override {
+            log.push_back("field " + name(o) + " " + n + "=" + v);
+        }
+        void apply_scene_settings(const engine::SceneDef&) override { log.push_back("settings"); }
+    } w;
+    w.a.create = [](engine::World& world, engine::Object& o) { LogWorld::logw(world, "create " + std::string(o.kind->name)); };
+    w.scenes[1].placed = {{&w.a, 0, 0, {{"k", "1"}}, 0}, {&w.b, 0, 0, {{"k", "2"}}, 0}};
+    w.start(0);
+    w.probe(w.keeper, "keeper");
+    w.goto_scene(1);
+    w.log.clear();
+    w.frame();
+    const std::vector<std::string> tail(w.log.end() - 5, w.log.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"create a", "field a k=1", "field b k=2", "settings", "scene_start keeper"}));
+}
+
+TEST(Families, AFamilyOutOfActionIsNeitherUpdatedNorDrawnNorTimedUntilBack) {
+    LogWorld w;
+    w.start(0);
+    w.probe(w.a, "parent");
+    Probe& kid = w.probe(w.child, "kid");
+    w.probe(w.b, "other");
+    w.set_timer(kid, 2, 1);
+    w.deactivate(w.a);
+    w.log.clear();
+    w.frame();
+    EXPECT_EQ(w.log, (std::vector<std::string>{"step other", "end other", "draw other"}));
+    w.activate(w.a);
+    w.log.clear();
+    w.frame();
+    EXPECT_EQ(w.log.front(), "timer2 kid");
+    EXPECT_NE(std::find(w.log.begin(), w.log.end(), "draw parent"), w.log.end());
+}
+
+TEST(Input, KeysAndPointerPressesReachHandlersAndTheHeldState) {
+    LogWorld w;
+    w.pictures.add({"tile", 32, 32, 1, {}, ""});
+    w.a.picture = "tile";
+    w.a.key = [](engine::World& world, engine::Object&, engine::Key k, bool down) {
+        LogWorld::logw(world, std::string(down ? "down " : "up ") + std::string(engine::key_name(k)));
+    };
+    w.a.pointer_pressed = [](engine::World& world, engine::Object& o, engine::Button) {
+        LogWorld::logw(world, "pressed " + LogWorld::name(o));
+    };
+    engine::Kind fresh = w.a;  // registered copy with the pointer handler
+    fresh.name = "clickable";
+    fresh.id = -1;
+    fresh.parent = nullptr;
+    w.register_kind(fresh);
+    w.start(0);
+    w.probe(fresh, "near", 0, 0);
+    w.probe(fresh, "far", 100, 100);
+    std::vector<engine::InputEvent> events(3);
+    events[0].type = engine::EventType::key_down;
+    events[0].key = engine::Key::left;
+    events[1].type = engine::EventType::pointer;
+    events[1].x = 10;
+    events[1].y = 20;
+    events[2].type = engine::EventType::button_down;
+    w.log.clear();
+    engine::NullCanvas canvas;
+    w.run_frame(events, canvas);
+    EXPECT_NE(std::find(w.log.begin(), w.log.end(), "down left"), w.log.end());
+    EXPECT_NE(std::find(w.log.begin(), w.log.end(), "pressed near"), w.log.end());
+    EXPECT_EQ(std::find(w.log.begin(), w.log.end(), "pressed far"), w.log.end());
+    EXPECT_TRUE(w.input().held(engine::Key::left));
+    EXPECT_TRUE(w.input().pressed(engine::Key::left));
+    w.run_frame({}, canvas);
+    EXPECT_TRUE(w.input().held(engine::Key::left));
+    EXPECT_FALSE(w.input().pressed(engine::Key::left));
+}
+
+TEST(Colour, HueSaturationValueOnAByteScale) {
+    EXPECT_EQ(engine::colour_from_hsv(0, 255, 255), (engine::Colour{255, 0, 0, 255}));
+    EXPECT_EQ(engine::colour_from_hsv(85, 255, 255).g, 255);
+    EXPECT_EQ(engine::colour_from_hsv(170, 255, 255).b, 255);
+    EXPECT_EQ(engine::colour_from_hsv(40, 0, 128), (engine::Colour{128, 128, 128, 255}));
+}
+
+}  // namespace
