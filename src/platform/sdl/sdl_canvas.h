@@ -1,0 +1,56 @@
+// The canvas that draws with an SDL renderer: into the play window or into an
+// off-screen surface. Pictures come from the assets folder when an image file
+// exists and are otherwise drawn as labelled placeholder tiles, so the game is
+// playable with no artwork at all. Everything loaded is cached for the
+// canvas's lifetime; a missing image, font or picture name is reported once
+// and never stops the game.
+//
+// The canvas borrows the renderer and the picture catalogue: both must
+// outlive it, and it must be destroyed before the renderer.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/canvas.h"
+#include "engine/pictures.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+// Where the game's fonts are looked for unless a canvas is told otherwise.
+inline constexpr const char* default_font_dir = "/usr/share/fonts/truetype/dejavu";
+
+class SdlCanvas final : public engine::Canvas {
+public:
+    // assets: the folder holding pictures/NAME.png.
+    SdlCanvas(SDL_Renderer* renderer, const engine::Pictures& pictures,
+              std::filesystem::path assets,
+              std::filesystem::path font_dir = default_font_dir);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    // Clears to the background and makes the scene the logical drawing area
+    // (the renderer letterboxes it into whatever it draws on).
+    void begin_frame(int scene_width, int scene_height) override;
+    void picture(const engine::PictureDraw& p) override;
+    void text(const engine::TextDraw& t) override;
+    void circle(float cx, float cy, float radius, engine::Colour colour) override;
+    void arrow(float x1, float y1, float x2, float y2, float head, engine::Colour colour) override;
+    void rect(float x, float y, float w, float h, engine::Colour colour, bool filled) override;
+
+    // The scene's background colour, outside every drawn thing.
+    static constexpr engine::Colour background{16, 16, 24, 255};
+
+    // Rendered texts currently cached (bounded; least recently drawn go first).
+    std::size_t cached_texts() const;
+    static constexpr std::size_t text_cache_limit = 512;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// The platform services of a played game: sounds through SDL_mixer, the
+// system's message box, SDL's millisecond clock and the system's name.
+// Sound is a nicety: with no audio device, or a sound file missing, the game
+// plays on in silence.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/services.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class SdlServices final : public engine::Services {
+public:
+    // assets: the folder holding sounds/NAME.wav or sounds/NAME.ogg. Opens
+    // the audio device (starting SDL's audio if nobody has yet).
+    explicit SdlServices(std::filesystem::path assets);
+    ~SdlServices() override;
+    SdlServices(const SdlServices&) = delete;
+    SdlServices& operator=(const SdlServices&) = delete;
+
+    // Message boxes are shown over this window (nullptr: on their own).
+    void set_window(SDL_Window* window);
+    bool audio_open() const;
+
+    void play_sound(std::string_view name) override;
+    void message_box(std::string_view text) override;
+    std::int64_t real_millis() override;
+    std::string os_name() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,391 @@
+// run_window: SDL events become the game's input events, one world frame is
+// run and shown, and the loop waits for the next frame's time.
+//
+// Input notes: key repeats are dropped (the game counts frames itself);
+// mouse coordinates arrive already in scene pixels, because SDL scales mouse
+// events into the renderer's logical size; touches arrive as the mouse, as
+// SDL makes mouse events from them by default.
+#include "platform/sdl/window_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <clocale>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/sdl/assets_dir.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/input_merge.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_services.h"
+
+namespace platform {
+
+namespace {
+
+engine::Key game_key(SDL_Keycode key) {
+    using engine::Key;
+    switch (key) {
+        case SDLK_LEFT: return Key::left;
+        case SDLK_RIGHT: return Key::right;
+        case SDLK_UP: return Key::up;
+        case SDLK_DOWN: return Key::down;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Key::ctrl;
+        case SDLK_SPACE: return Key::space;
+        case SDLK_PAGEUP: return Key::pageup;
+        case SDLK_PAGEDOWN: return Key::pagedown;
+        case SDLK_KP_PLUS: return Key::kp_plus;
+        case SDLK_KP_MINUS: return Key::kp_minus;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::enter;
+        case SDLK_ESCAPE: return Key::escape;
+        case SDLK_TAB: return Key::tab;
+        case SDLK_BACKSPACE: return Key::backspace;
+        case SDLK_DELETE: return Key::del;
+        case SDLK_F1: return Key::f1;
+        case SDLK_F2: return Key::f2;
+        case SDLK_e: return Key::e;
+        default: return Key::none;
+    }
+}
+
+engine::Key pad_key(Uint8 button) {
+    using engine::Key;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::down;
+        case SDL_CONTROLLER_BUTTON_A: return Key::space;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_X: return Key::ctrl;
+        default: return Key::none;
+    }
+}
+
+constexpr std::uint32_t keyboard_device = 0;
+// Codes of a controller's stick within its device, clear of button numbers.
+constexpr std::uint32_t stick_x_code = 1000, stick_y_code = 1001;
+
+std::uint32_t pad_device(SDL_JoystickID id) { return static_cast<std::uint32_t>(id) + 1; }
+
+struct Pad {
+    SDL_GameController* controller = nullptr;
+    StickSwitch x, y;
+};
+
+// On X11 the window title passes through the C library's character-type
+// locale: in the default "C" locale a title with a non-ASCII character (the
+// dash before the scene name) never reaches the window manager. For the run
+// the character type (only: number formatting is untouched) is made UTF-8,
+// and put back afterwards.
+class Utf8Titles {
+public:
+    Utf8Titles() {
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__APPLE__)
+        const char* current = std::setlocale(LC_CTYPE, nullptr);
+        saved_ = current ? current : "C";
+        if (is_utf8(saved_)) return;
+        for (const char* candidate : {"", "C.UTF-8"}) {
+            const char* now = std::setlocale(LC_CTYPE, candidate);
+            if (now && is_utf8(now)) return;
+        }
+        std::setlocale(LC_CTYPE, saved_.c_str());
+        ok_ = false;
+#endif
+    }
+    ~Utf8Titles() {
+        if (!saved_.empty()) std::setlocale(LC_CTYPE, saved_.c_str());
+    }
+    Utf8Titles(const Utf8Titles&) = delete;
+    Utf8Titles& operator=(const Utf8Titles&) = delete;
+    // The separator between the game's name and the scene's.
+    const char* separator() const { return ok_ ? " \u2014 " : " - "; }
+
+private:
+    static bool is_utf8(const std::string& locale) {
+        std::string lower;
+        for (char c : locale) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+    }
+    std::string saved_;
+    bool ok_ = true;
+};
+
+// The world keeps the services pointer after the run; it must not dangle.
+engine::Services after_run_services;
+
+class WindowRun {
+public:
+    WindowRun(engine::World& world, SDL_Window* window, SDL_Renderer* renderer,
+              const std::filesystem::path& assets)
+        : world_(world), window_(window), renderer_(renderer), services_(assets),
+          canvas_(renderer, world.pictures, assets) {
+        services_.set_window(window);
+        world_.set_services(&services_);
+    }
+    ~WindowRun() {
+        world_.set_services(&after_run_services);
+        for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
+    }
+    WindowRun(const WindowRun&) = delete;
+    WindowRun& operator=(const WindowRun&) = delete;
+
+    void run(const std::string& title);
+
+private:
+    bool collect_events();  // false when the window was closed
+    void key(const SDL_KeyboardEvent& e, bool down);
+    void pointer(int x, int y);
+    void open_pad(int device_index);
+    void close_pad(SDL_JoystickID id);
+    void stick(SDL_JoystickID id, Pad& pad, bool vertical, int value);
+    void toggle_fullscreen();
+    void follow_scene(const std::string& title);
+    void wait_until(std::uint64_t deadline);
+
+    Utf8Titles titles_;
+    engine::World& world_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SdlServices services_;
+    SdlCanvas canvas_;
+    std::vector<engine::InputEvent> events_;
+    KeySources keys_;
+    std::set<SDL_Scancode> swallowed_;  // pressed as window commands, not game keys
+    std::map<SDL_JoystickID, Pad> pads_;
+    int pointer_x_ = -1, pointer_y_ = -1;
+    int shown_scene_ = -1;
+    std::string shown_name_;
+    int logical_w_ = 0, logical_h_ = 0;
+};
+
+void WindowRun::run(const std::string& title) {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    FramePacer pacer(frequency);
+    while (true) {
+        events_.clear();
+        if (!collect_events()) return;
+        follow_scene(title);
+        world_.run_frame(events_, canvas_);
+        SDL_RenderPresent(renderer_);
+        wait_until(pacer.next_deadline(SDL_GetPerformanceCounter(), world_.frame_rate()));
+    }
+}
+
+// The window title names the scene, and the logical size is the scene's, so
+// a scene of another size is letterboxed in the same window. The canvas sets
+// the size too, but only when the frame is drawn; setting it here makes this
+// frame's pointer events already use the new scene's pixels.
+void WindowRun::follow_scene(const std::string& title) {
+    const engine::SceneDef& scene = world_.scene();
+    if (world_.scene_number() != shown_scene_ || scene.name != shown_name_) {
+        shown_scene_ = world_.scene_number();
+        shown_name_ = scene.name;
+        const std::string full = scene.name.empty() ? title : title + titles_.separator() + scene.name;
+        SDL_SetWindowTitle(window_, full.c_str());
+    }
+    if (scene.width > 0 && scene.height > 0 && (scene.width != logical_w_ || scene.height != logical_h_)) {
+        logical_w_ = scene.width;
+        logical_h_ = scene.height;
+        SDL_RenderSetLogicalSize(renderer_, logical_w_, logical_h_);
+    }
+}
+
+void WindowRun::wait_until(std::uint64_t deadline) {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    while (true) {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        if (now >= deadline) return;
+        const std::uint64_t ms = (deadline - now) * 1000 / frequency;
+        // Sleeping is coarse; the last two milliseconds are waited out.
+        if (ms > 2) SDL_Delay(static_cast<Uint32>(ms - 2));
+        else SDL_Delay(0);
+    }
+}
+
+bool WindowRun::collect_events() {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_KEYDOWN: key(e.key, true); break;
+            case SDL_KEYUP: key(e.key, false); break;
+            case SDL_MOUSEMOTION: pointer(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+                pointer(e.button.x, e.button.y);
+                engine::InputEvent b;
+                b.type = e.type == SDL_MOUSEBUTTONDOWN ? engine::EventType::button_down : engine::EventType::button_up;
+                b.button = e.button.button == SDL_BUTTON_LEFT ? engine::Button::left : engine::Button::right;
+                b.x = e.button.x;
+                b.y = e.button.y;
+                events_.push_back(b);
+                break;
+            }
+            case SDL_CONTROLLERDEVICEADDED: open_pad(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: close_pad(e.cdevice.which); break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: {
+                if (!pads_.contains(e.cbutton.which)) break;
+                const InputSource source{pad_device(e.cbutton.which), e.cbutton.button};
+                if (e.type == SDL_CONTROLLERBUTTONDOWN) keys_.press(pad_key(e.cbutton.button), source, events_);
+                else keys_.release(pad_key(e.cbutton.button), source, events_);
+                break;
+            }
+            case SDL_CONTROLLERAXISMOTION: {
+                auto it = pads_.find(e.caxis.which);
+                if (it == pads_.end()) break;
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick(e.caxis.which, it->second, false, e.caxis.value);
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick(e.caxis.which, it->second, true, e.caxis.value);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                // Keys let go while another window has the focus never
+                // arrive; let go of everything rather than leave keys stuck.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    keys_.release_all(events_);
+                    for (auto& [id, pad] : pads_) pad.x = pad.y = StickSwitch{};
+                    swallowed_.clear();
+                }
+                break;
+            default: break;
+        }
+    }
+    return open;
+}
+
+void WindowRun::key(const SDL_KeyboardEvent& e, bool down) {
+    const SDL_Scancode code = e.keysym.scancode;
+    if (down) {
+        if (e.repeat) return;
+        const SDL_Keycode sym = e.keysym.sym;
+        const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+        if (sym == SDLK_F11 || (enter && (e.keysym.mod & KMOD_ALT))) {
+            swallowed_.insert(code);
+            toggle_fullscreen();
+            return;
+        }
+        keys_.press(game_key(sym), {keyboard_device, static_cast<std::uint32_t>(code)}, events_);
+    } else {
+        if (swallowed_.erase(code)) return;
+        keys_.release(game_key(e.keysym.sym), {keyboard_device, static_cast<std::uint32_t>(code)}, events_);
+    }
+}
+
+void WindowRun::pointer(int x, int y) {
+    if (x == pointer_x_ && y == pointer_y_) return;
+    pointer_x_ = x;
+    pointer_y_ = y;
+    engine::InputEvent p;
+    p.type = engine::EventType::pointer;
+    p.x = x;
+    p.y = y;
+    events_.push_back(p);
+}
+
+void WindowRun::open_pad(int device_index) {
+    SDL_GameController* controller = SDL_GameControllerOpen(device_index);
+    if (!controller) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (pads_.contains(id)) {
+        SDL_GameControllerClose(controller);  // announced twice; SDL counted our second open
+        return;
+    }
+    pads_[id].controller = controller;
+}
+
+void WindowRun::close_pad(SDL_JoystickID id) {
+    auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    keys_.release_device(pad_device(id), events_);
+    SDL_GameControllerClose(it->second.controller);
+    pads_.erase(it);
+}
+
+void WindowRun::stick(SDL_JoystickID id, Pad& pad, bool vertical, int value) {
+    StickSwitch& axis = vertical ? pad.y : pad.x;
+    const int before = axis.direction();
+    const int after = axis.update(value);
+    if (before == after) return;
+    const engine::Key negative = vertical ? engine::Key::up : engine::Key::left;
+    const engine::Key positive = vertical ? engine::Key::down : engine::Key::right;
+    const InputSource source{pad_device(id), vertical ? stick_y_code : stick_x_code};
+    if (before != 0) keys_.release(before < 0 ? negative : positive, source, events_);
+    if (after != 0) keys_.press(after < 0 ? negative : positive, source, events_);
+}
+
+void WindowRun::toggle_fullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// The scene's size, shrunk (aspect kept) to fit the usable desktop with room
+// for the window frame.
+void initial_window_size(int scene_w, int scene_h, int& w, int& h) {
+    w = std::max(1, scene_w);
+    h = std::max(1, scene_h);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double fit = std::min({1.0, usable.w * 0.95 / w, usable.h * 0.90 / h});
+    w = std::max(1, static_cast<int>(w * fit));
+    h = std::max(1, static_cast<int>(h * fit));
+}
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+}  // namespace
+
+int run_window(engine::World& world, const WindowOptions& options) {
+    if (world.scenes.empty()) {
+        std::cerr << "gleamhollow: there is no scene to play\n";
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixels when scaled
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        std::cerr << "gleamhollow: cannot start SDL video: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    // Without sound the game is still playable: an audio failure is ignored.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    const std::filesystem::path assets = options.assets.empty() ? find_assets_dir() : options.assets;
+
+    int status = 0;
+    {
+        int w = 0, h = 0;
+        initial_window_size(world.scene_width(), world.scene_height(), w, h);
+        Uint32 flags = SDL_WINDOW_RESIZABLE;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+            options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+        std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+        if (window) {
+            renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+            if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+        if (!window || !renderer) {
+            std::cerr << "gleamhollow: cannot open the game window: " << SDL_GetError() << '\n';
+            status = 1;
+        } else {
+            SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height());
+            WindowRun run(world, window.get(), renderer.get(), assets);
+            run.run(options.title);
+        }
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace platform
