@@ -1,0 +1,103 @@
+// Reading scene files: placement, legends, fields, settings, and the one
+// message with its line number for every kind of bad input.
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "core/scene_file.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(SceneFile, PlacesMapRowsPutsAndPixelObjectsInFileOrder) {
+    game::Game g;
+    const auto parsed = game::parse_scene_text(g,
+        "; a comment\n"
+        "scene demo          ; trailing comment\n"
+        "size 4 3\n"
+        "speed 30\n"
+        "set emeraldscore 7\n"
+        "legend > o_bug_R rot=270\n"
+        "map\n"
+        "#P >\n"
+        " *\n"
+        "end\n"
+        "put o_wall 5 -4\n"
+        "at o_rock 320 96 rot=90 hint_text=\"Dig here!\"\n",
+        "demo.scene");
+    ASSERT_TRUE(parsed.scene) << parsed.error;
+    const engine::SceneDef& s = *parsed.scene;
+    EXPECT_EQ(s.name, "demo");
+    EXPECT_EQ(s.width, 128);
+    EXPECT_EQ(s.height, 96);
+    EXPECT_EQ(s.speed, 30);
+    ASSERT_EQ(s.settings.size(), 1u);
+    EXPECT_EQ(s.settings[0], (std::pair<std::string, std::string>{"emeraldscore", "7"}));
+    ASSERT_EQ(s.placed.size(), 6u);
+    EXPECT_EQ(s.placed[0].kind->name, "o_solid");
+    EXPECT_EQ(s.placed[1].kind->name, "o_player");
+    EXPECT_EQ(s.placed[1].x, 32);
+    EXPECT_EQ(s.placed[2].kind->name, "o_bug_R");
+    EXPECT_EQ(s.placed[2].fields, (engine::FieldSettings{{"rot", "270"}}));
+    EXPECT_EQ(s.placed[3].kind->name, "gem_emerald");
+    EXPECT_EQ(s.placed[3].y, 32);
+    EXPECT_EQ(s.placed[4].y, -128);
+    EXPECT_EQ(s.placed[5].x, 320);
+    EXPECT_EQ(s.placed[5].fields[1], (std::pair<std::string, std::string>{"hint_text", "Dig here!"}));
+}
+
+TEST(SceneFile, BadInputGivesOneMessageWithItsLine) {
+    game::Game g;
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"size 3 3\n", "f:1: the first statement must be: scene NAME"},
+        {"scene a\nfrobnicate\n", "f:2: unknown statement: frobnicate"},
+        {"scene a\nput o_nothing 1 1\n", "f:2: unknown kind: o_nothing"},
+        {"scene a\nlegend Q o_rock\nmap\nQZ\nend\n", "f:4: unknown map character 'Z' in column 1"},
+        {"scene a\nput o_rock 1 x2\n", "f:2: malformed number in: put o_rock 1 x2"},
+        {"scene a\nput o_rock 1 1 colour\n", "f:2: expected NAME=VALUE, found: colour"},
+        {"scene a\nput o_rock 1 1 wobble=3\n", "f:2: unknown field: wobble"},
+        {"scene a\nput o_rock 1 1 dirty=high\n", "f:2: not a whole number: high"},
+        {"scene a\nput o_rock 1 1 content=o_rock\n", "f:2: field content cannot be set in a scene"},
+        {"scene a\n\nmap\n##\n", "f:3: map without end"},
+        {"scene a\nset nothing 3\n", "f:2: unknown setting: nothing"},
+        {"scene a\nset level_time soon\n", "f:2: not a whole number: soon"},
+        {"scene a\nsize 0 3\n", "f:2: expected: size COLUMNS ROWS (1 to 4096)"},
+        {"scene a\nat o_rock 1 2 hint_text=\"open\n", "f:2: unclosed quote"},
+        {"scene a\nend\n", "f:2: end without map"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = game::parse_scene_text(g, c.text, "f");
+        EXPECT_FALSE(parsed.scene) << c.text;
+        EXPECT_EQ(parsed.error, c.message) << c.text;
+    }
+}
+
+TEST(SceneFile, LoadingIntoTheRosterReplacesASceneOfTheSameName) {
+    game::Game g;
+    for (const char* n : {"INIT_buttons_cpu", "dirt_and_emeralds"}) {
+        engine::SceneDef s;
+        s.name = n;
+        g.scenes.push_back(s);
+    }
+    const auto dir = std::filesystem::temp_directory_path() / "gleamhollow_scene_file_test";
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream(dir / "a.scene") << "scene dirt_and_emeralds\nsize 3 3\n";
+        std::ofstream(dir / "b.scene") << "scene brand_new\nsize 3 3\n";
+        std::ofstream(dir / "c.scene") << "scene broken\nsize 3\n";
+    }
+    EXPECT_EQ(g.load_scene_file(dir / "a.scene").number, 1);
+    EXPECT_EQ(g.scenes[1].width, 96);
+    EXPECT_EQ(g.load_scene_file(dir / "b.scene").number, 2);
+    const auto bad = g.load_scene_file(dir / "c.scene");
+    EXPECT_EQ(bad.number, -1);
+    EXPECT_NE(bad.error.find("c.scene:2:"), std::string::npos);
+    EXPECT_EQ(g.scenes.size(), 3u);
+}
+
+}  // namespace

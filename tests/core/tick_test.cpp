@@ -1,0 +1,140 @@
+// The tick frame: when ticks come, the scan order, the snapshot's wrap-around,
+// the commit pass and the placement contract.
+#include <gtest/gtest.h>
+
+#include "core/tick.h"
+#include "support/fixture.h"
+
+namespace {
+
+constexpr const char* small_cave = "scene t\nsize 5 4\nmap\n#####\n#*  #\n#   #\n#####\nend\n";
+
+TEST(Tick, TheFirstTickComesThirtyFramesAfterSceneStartThenEveryTen) {
+    fixture::Scene s(small_cave);
+    s.frames(29);
+    EXPECT_EQ(s->ticks_in_visit, 0);
+    s.frames(1);
+    EXPECT_EQ(s->ticks_in_visit, 1);
+    EXPECT_EQ(s->scene_frame(), 30);
+    s.frames(9);
+    EXPECT_EQ(s->ticks_in_visit, 1);
+    s.frames(1);
+    EXPECT_EQ(s->ticks_in_visit, 2);
+}
+
+TEST(Tick, TheFirstTickOnlyClearsTheMarksOfTheFill) {
+    fixture::Scene s(small_cave);
+    EXPECT_EQ(s.at(1, 1)->dirty, 1);
+    EXPECT_EQ(s.at(0, 0)->dirty, 1);  // row 0 is never visited ...
+    s.ticks(1);
+    EXPECT_EQ(s.at(1, 1)->dirty, 0);
+    EXPECT_EQ(s.at(0, 0)->dirty, 0);  // ... but the commit pass lowers it too
+    EXPECT_EQ(s.at(6, 5)->dirty, 0);  // and the cells beyond the edges
+}
+
+TEST(Tick, SuccessiveTicksAlternateTheColumnDirectionAcrossScenes) {
+    fixture::Scene s(small_cave);
+    EXPECT_EQ(s->loop_direction_x, 1);
+    s.ticks(1);
+    EXPECT_EQ(s->loop_direction_x, -1);  // the first tick ran right to left
+    s.ticks(1);
+    EXPECT_EQ(s->loop_direction_x, 1);
+    s.ticks(1);
+    s->restart_scene();
+    s.frames(1);
+    EXPECT_EQ(s->loop_direction_x, -1);  // carried over, not reset
+    s.ticks(1);
+    EXPECT_EQ(s->loop_direction_x, 1);
+}
+
+TEST(Tick, NothingHappensAndNothingRearmsWhileGameRunningIsZero) {
+    fixture::Scene s(small_cave);
+    s->game_running = 0;
+    s.frames(60);
+    EXPECT_EQ(s->ticks_in_visit, 0);
+    s->game_running = 1;
+    s.frames(60);
+    EXPECT_EQ(s->ticks_in_visit, 0);  // the tick was not armed again
+    s->set_timer(*s->controller(), 0, 1);
+    s.frames(1);
+    EXPECT_EQ(s->ticks_in_visit, 1);
+}
+
+TEST(Snapshot, WrapsAroundTheGridEdges) {
+    fixture::Scene s("scene t\nsize 4 3\nmap\n*..O\n.  .\nD..#\nend\n");
+    game::Visit v(s.game());
+    v.c = 0;
+    v.r = 0;
+    v.refresh_os();
+    const std::int64_t last_col = s->maxdx - 1, last_row = s->maxdy - 1;
+    EXPECT_EQ(v.o_l, s.at(static_cast<int>(last_col), 0));
+    EXPECT_EQ(v.o_o, s.at(0, static_cast<int>(last_row)));
+    EXPECT_EQ(v.o_ol, s.at(static_cast<int>(last_col), static_cast<int>(last_row)));
+    EXPECT_EQ(v.o_r->kind->name, "o_dirt");
+    EXPECT_EQ(v.o_u->kind->name, "o_dirt");
+    v.c = 3;
+    v.r = 2;
+    v.refresh_os();
+    EXPECT_EQ(v.o_r, s.at(4, 2));  // column 4 is inside the grid: no wrap
+    v.c = static_cast<int>(last_col);
+    v.r = static_cast<int>(last_row);
+    v.refresh_os();
+    EXPECT_EQ(v.o_r, s.at(0, static_cast<int>(last_row)));
+    EXPECT_EQ(v.o_ur->kind->name, "gem_emerald");  // (0, 0): right of the last column, below the last row
+}
+
+TEST(Placement, ANewElementStandsAtOnceMarkedActedAndTheOldOneIsLeftAlone) {
+    fixture::Scene s(small_cave);
+    game::Thing* old = s.at(2, 2);
+    s->level_at_x_y_replace_with(2, 2, s->kind_ref("o_rock"), s->CPUowner);
+    game::Thing* rock = s.at(2, 2);
+    ASSERT_EQ(rock->kind->name, "o_rock");
+    EXPECT_EQ(rock->dirty, 1);
+    EXPECT_EQ(rock->pixel_steps, 0);
+    EXPECT_EQ(rock->posx, 2);
+    EXPECT_EQ(rock->old_x, 64);
+    EXPECT_EQ(rock->x, 64);
+    EXPECT_NE(s->get(old->handle), nullptr);  // not retired by the placement
+    s->level_at_x_y_replace_with(99, 2, s->kind_ref("o_rock"), s->CPUowner);  // outside: nothing
+}
+
+TEST(Move, TheMoverGlidesIntoTheTargetAndTheTargetStandsAtOnce) {
+    fixture::Scene s(small_cave);
+    s.ticks(1);
+    game::Thing& gem = *s.at(1, 1);
+    game::Thing& empty = *s.at(2, 1);
+    game::one_cell_move(s.game(), gem, 1, 1, 2, 1);
+    EXPECT_EQ(s.at(2, 1), &gem);
+    EXPECT_EQ(s.at(1, 1), &empty);
+    EXPECT_EQ(gem.pixel_steps, 10);
+    EXPECT_EQ(gem.dirty, 1);
+    EXPECT_EQ(empty.pixel_steps, 0);
+    EXPECT_EQ(empty.posx, 1);
+    // In the frame of the move the mover still shows at its old place, and it
+    // arrives in the tenth frame after it.
+    s.frames(1);
+    EXPECT_EQ(gem.x, 32);
+    s.frames(9);
+    EXPECT_GT(gem.x, 32);
+    EXPECT_LT(gem.x, 64);
+    s.frames(1);
+    EXPECT_EQ(gem.x, 64);
+}
+
+TEST(Tick, ARemovedElementsCellIsSkipped) {
+    fixture::Scene s(small_cave);
+    s->remove(*s.at(1, 1));
+    s.ticks(2);
+    EXPECT_EQ(s.at(1, 1), nullptr);
+}
+
+TEST(Tick, AClosedExitIsSetToOpenAtEveryVisitWhileTheTargetIsZero) {
+    fixture::Scene s("scene t\nsize 4 3\nset emeraldscore 0\nmap\n####\n#E #\n####\nend\n");
+    game::Thing& exit = *s.at(1, 1);
+    s.frames(29);
+    EXPECT_EQ(s->timer_left(exit, 1), 0);
+    s.frames(1);  // the first tick visits it even though it is marked acted
+    EXPECT_EQ(s->timer_left(exit, 1), 1);
+}
+
+}  // namespace
