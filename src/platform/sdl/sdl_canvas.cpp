@@ -13,11 +13,13 @@
 #include <functional>
 #include <iostream>
 #include <list>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace platform {
 

@@ -358,34 +358,33 @@ int run_window(engine::World& world, const WindowOptions& options) {
         std::cerr << "gleamhollow: cannot start SDL video: " << SDL_GetError() << '\n';
         return 1;
     }
+    // SDL is shut down however the run ends, after everything made with it.
+    struct SdlSession {
+        ~SdlSession() { SDL_Quit(); }
+    } session;
     // Without sound the game is still playable: an audio failure is ignored.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     const std::filesystem::path assets = options.assets.empty() ? find_assets_dir() : options.assets;
 
-    int status = 0;
-    {
-        int w = 0, h = 0;
-        initial_window_size(world.scene_width(), world.scene_height(), w, h);
-        Uint32 flags = SDL_WINDOW_RESIZABLE;
-        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
-            options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
-        std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-        if (window) {
-            renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-            if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-        }
-        if (!window || !renderer) {
-            std::cerr << "gleamhollow: cannot open the game window: " << SDL_GetError() << '\n';
-            status = 1;
-        } else {
-            SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height());
-            WindowRun run(world, window.get(), renderer.get(), assets);
-            run.run(options.title);
-        }
+    int w = 0, h = 0;
+    initial_window_size(world.scene_width(), world.scene_height(), w, h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+    if (window) {
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
-    SDL_Quit();
-    return status;
+    if (!window || !renderer) {
+        std::cerr << "gleamhollow: cannot open the game window: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height());
+    WindowRun run(world, window.get(), renderer.get(), assets);
+    run.run(options.title);
+    return 0;
 }
 
 }  // namespace platform
