@@ -168,6 +168,7 @@ void fill_grid(Game& g) {
                 t->y = ctl.y;
                 t->posx = tc;
                 t->posy = tr;
+                t->visible = false;  // templates wait unseen at the controller
                 tpl.grid[static_cast<std::size_t>(tc)][static_cast<std::size_t>(tr)] = t->handle;
             }
         }

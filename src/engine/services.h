@@ -15,7 +15,8 @@ public:
     virtual void play_sound(std::string_view name) { (void)name; }
     // Modal in play; headless runs print the text to standard error and go on.
     virtual void message_box(std::string_view text) { (void)text; }
-    // Real milliseconds in play; 0 means "derive from the frame count".
+    // Real milliseconds in play; a negative value means "derive the time
+    // from the frame count" (headless runs, so that they are reproducible).
     virtual std::int64_t real_millis() { return -1; }
     virtual std::string os_name() { return "linux"; }
 };
