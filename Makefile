@@ -1,6 +1,7 @@
 # The two commands of the README. Both install missing Debian packages first.
 JOBS ?= $(shell nproc)
-ARGS ?=
+# Until the level maps lead into the levels, play starts in the first level.
+ARGS ?= --scene dirt_and_emeralds
 
 .PHONY: play test deps build bench clean
 

@@ -63,6 +63,4 @@ std::vector<std::string> build_roster(Game& g, const std::filesystem::path& leve
     return problems;
 }
 
-void install_campaign(Game&) {}
-
 }  // namespace game
