@@ -66,6 +66,11 @@ enum Carries : std::uint32_t {
 struct Thing : engine::Object, Record {
     std::string hint_text;   // hints and labels placed in a scene
     std::int32_t level_no = 0;
+    // The touch controller's swipe: the anchor and the latest snapped
+    // pointer position, -1 while no swipe is under way.
+    std::int32_t my_swipe_pos_x = -1, my_swipe_pos_y = -1;
+    std::int32_t my_swipe_pos_new_x = -1, my_swipe_pos_new_y = -1;
+    std::int32_t showme = 0;  // the touch marker is shown
 };
 
 }  // namespace game

@@ -1,9 +1,17 @@
-// Hooks the player's kinds and handlers onto the game.
+// Hooks the player's kinds and handlers onto the game: the player element
+// itself, the pickups and exits, the keyboard and pointer paths with their
+// pads and markers, and the touch controller.
 #include "core/game.h"
 #include "core/subsystems.h"
+#include "player/player.h"
 
 namespace game {
 
-void install_player(Game&) {}
+void install_player(Game& g) {
+    install_player_movement(g);
+    install_pickups(g);
+    install_player_input(g);
+    install_touch(g);
+}
 
 }  // namespace game

@@ -1,0 +1,53 @@
+// What the pickups give the player when taken (gem points, coins, dynamite,
+// keys), and the closed exit that opens once the gem target is met. The
+// kinds' values are rows of the catalogue; doors have no behaviour of their
+// own (the player's door rule passes them).
+#include "core/game.h"
+#include "player/player.h"
+
+namespace game {
+
+void take_gem_points(Game& g, const Thing& taken) {
+    g.emeraldscore -= taken.emeraldvalue;
+    if (g.emeraldscore < 0) g.emeraldscore = 0;
+    g.emeraldscore_hard -= taken.emeraldvalue;
+    if (g.emeraldscore_hard < 0) g.emeraldscore_hard = 0;
+}
+
+void collect_effect(Game& g, std::string_view typus, std::string_view colour) {
+    if (typus == "dynamite") {
+        ++g.player_dynamite;
+    } else if (typus == "coin time") {
+        // A level without a time limit, or whose time is up, gains nothing.
+        if (g.level_time > 0) g.level_time += 5;
+    } else if (typus == "coin speed +" || typus == "coin speed -") {
+        const std::int64_t step = g.const_default_room_speed / 4;
+        g.const_room_speed += typus == "coin speed +" ? step : -step;
+        // The count itself has no floor, but the scene never runs slower
+        // than one frame a second: at 0 its timers could not run at all.
+        g.set_frame_rate(static_cast<int>(g.const_room_speed < 1 ? 1 : g.const_room_speed));
+    } else if (typus == "key") {
+        if (colour == "red") g.player_key_red = 1;
+        else if (colour == "green") g.player_key_green = 1;
+        else if (colour == "blue") g.player_key_blue = 1;
+        else ++g.player_keys;
+    }
+}
+
+namespace {
+
+// Timer 1 of a closed exit is set by the tick's visit once the gem target is
+// met; one frame later the exit stands open in place, keeping its cell and
+// every other value.
+void exit_timer(Game& g, Thing& t, int timer) {
+    if (timer != 1 || t.typus != "exit_closed") return;
+    g.turn_into(t, g.kind_ref("o_exit_open"));
+    t.collectable = 1;
+    t.typus = "exit";
+}
+
+}  // namespace
+
+void install_pickups(Game& g) { g.kind_for_install("o_exit").on_timer = exit_timer; }
+
+}  // namespace game

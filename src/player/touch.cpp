@@ -1,0 +1,183 @@
+// The touch controller steers with a finger or the mouse in two ways at once:
+// held on its own round area it is a joystick whose direction becomes every
+// player's intent in each frame; swiped anywhere, it lays direction pads
+// along the finger's path, cell by cell, for the player to walk one pad per
+// tick. The touch marker shows where the pointer is pressed.
+//
+// The controller's pixel position is the joystick's centre; its area and its
+// picture are centred on it.
+#include <cstdlib>
+
+#include "core/game.h"
+#include "player/player.h"
+
+namespace game {
+
+namespace {
+
+constexpr int controller_size = 128;
+constexpr int marker_size = 48;
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+Game& game_of(engine::World& w) { return static_cast<Game&>(w); }
+Thing& thing_of(engine::Object& o) { return static_cast<Thing&>(o); }
+
+// The nearest multiple of 32, halfway values going up.
+int snap(int v) { return (v + cell_size / 2) / cell_size * cell_size; }
+
+void end_swipe(Thing& t) {
+    t.my_swipe_pos_x = t.my_swipe_pos_y = -1;
+    t.my_swipe_pos_new_x = t.my_swipe_pos_new_y = -1;
+}
+
+void controller_create(engine::World&, engine::Object& o) {
+    Thing& t = thing_of(o);
+    t.move_x = t.move_y = 0;
+    end_swipe(t);
+}
+
+bool over_controller(const Game& g, const Thing& t) {
+    const float half = controller_size / 2.0f;
+    const float px = static_cast<float>(g.input().pointer_x()), py = static_cast<float>(g.input().pointer_y());
+    return px >= t.x - half && px < t.x + half && py >= t.y - half && py < t.y + half;
+}
+
+// Eight sectors without a dead zone: straight only where the pointer is more
+// than twice as far off on one axis as on the other; the borders belong to
+// the diagonals, and the exact centre gives (+1, +1).
+void joystick(Game& g, Thing& t) {
+    const int cx = static_cast<int>(t.x), cy = static_cast<int>(t.y);
+    const int px = g.input().pointer_x(), py = g.input().pointer_y();
+    const int ax = std::abs(px - cx), ay = std::abs(py - cy);
+    t.move_x = 0;
+    t.move_y = 0;
+    if (!(ax > 2 * ay)) t.move_y = cy > py ? -1 : 1;
+    if (!(2 * ax < ay)) t.move_x = cx > px ? -1 : 1;
+    give_intent(g, t.move_x, t.move_y);
+}
+
+// Lays the stretch from the anchor A to the snapped pointer P. The passes
+// walk back from P toward A, alternately horizontal and vertical, and lay a
+// pad on every position they reach except P itself, pointing toward P; the
+// last pass reaches A and replaces whatever pads lay there.
+void lay_stretch(Game& g, int ax, int ay, int px, int py) {
+    int rx = (px - ax) / cell_size, ry = (py - ay) / cell_size;
+    bool horizontal = true;
+    while (rx != 0 || ry != 0) {
+        if (horizontal) rx -= sign(rx);
+        else ry -= sign(ry);
+        horizontal = !horizontal;
+        const int qx = ax + rx * cell_size, qy = ay + ry * cell_size;
+        std::string_view kind;
+        if (qx > px) kind = "o_pl_left";
+        else if (qx < px) kind = "o_pl_right";
+        if (qy > py) kind = "o_pl_up";
+        else if (qy < py) kind = "o_pl_down";
+        remove_pads_at(g, static_cast<float>(ax), static_cast<float>(ay));
+        if (qx != px || qy != py) g.make(g.kind_ref(kind), static_cast<float>(qx), static_cast<float>(qy));
+    }
+}
+
+void swipe(Game& g, Thing& t) {
+    const int px = snap(g.input().pointer_x()), py = snap(g.input().pointer_y());
+    if (t.my_swipe_pos_x == -1 && t.my_swipe_pos_y == -1) {
+        t.my_swipe_pos_x = px;
+        t.my_swipe_pos_y = py;
+        return;
+    }
+    t.my_swipe_pos_new_x = px;
+    t.my_swipe_pos_new_y = py;
+    if (px == t.my_swipe_pos_x && py == t.my_swipe_pos_y) return;
+    lay_stretch(g, t.my_swipe_pos_x, t.my_swipe_pos_y, px, py);
+    t.my_swipe_pos_x = px;
+    t.my_swipe_pos_y = py;
+}
+
+void controller_step(engine::World& w, engine::Object& o) {
+    Game& g = game_of(w);
+    Thing& t = thing_of(o);
+    if (!g.input().button_held(engine::Button::left)) return;
+    if (over_controller(g, t)) joystick(g, t);
+    swipe(g, t);
+}
+
+// Releasing the left button ends the swipe; releasing the right one clears
+// every pad and click marker of the scene.
+void controller_released(engine::World& w, engine::Object& o, engine::Button b) {
+    Game& g = game_of(w);
+    if (b == engine::Button::left) {
+        end_swipe(thing_of(o));
+        return;
+    }
+    for (std::string_view name : {"o_pl_parent", "o_pl_click", "o_pl_doubleclick"})
+        for (engine::Object* m : g.objects_of(g.kind_ref(name))) g.remove(*m);
+}
+
+void controller_draw(engine::World& w, engine::Object& o) {
+    if (!w.canvas()) return;
+    engine::Object centred = o;
+    centred.x -= controller_size / 2.0f;
+    centred.y -= controller_size / 2.0f;
+    w.draw_self(centred, *w.canvas());
+}
+
+// ---- the touch marker --------------------------------------------------
+
+void marker_create(engine::World&, engine::Object& o) {
+    thing_of(o).showme = 0;
+    o.visible = false;
+}
+
+// It follows the pointer, centred on it, and shows while the left button is
+// held and for 10 frames after.
+void marker_step(engine::World& w, engine::Object& o) {
+    Thing& t = thing_of(o);
+    o.x = static_cast<float>(w.input().pointer_x() - marker_size / 2);
+    o.y = static_cast<float>(w.input().pointer_y() - marker_size / 2);
+    if (w.input().button_held(engine::Button::left)) {
+        t.showme = 1;
+        o.visible = true;
+        w.set_timer(o, 0, 10);
+    }
+}
+
+void marker_timer(engine::World&, engine::Object& o, int timer) {
+    if (timer != 0) return;
+    thing_of(o).showme = 0;
+    o.visible = false;
+}
+
+void add_picture(Game& g, std::string name, int size, engine::Colour colour, std::string label) {
+    engine::PictureInfo info;
+    info.name = std::move(name);
+    info.width = info.height = size;
+    info.placeholder = colour;
+    info.label = std::move(label);
+    g.pictures.add(std::move(info));
+}
+
+}  // namespace
+
+void install_touch(Game& g) {
+    GameKind controller;
+    controller.name = "o_touch_controller";
+    controller.picture = "touch_controller";
+    controller.create = controller_create;
+    controller.step = controller_step;
+    controller.global_released = controller_released;
+    controller.draw = controller_draw;
+    g.add_kind(controller);
+    add_picture(g, "touch_controller", controller_size, engine::Colour{255, 255, 255, 60}, "stick");
+
+    GameKind marker;
+    marker.name = "o_fingerprint";
+    marker.picture = "fingerprint";
+    marker.create = marker_create;
+    marker.step = marker_step;
+    marker.timer = marker_timer;
+    g.add_kind(marker);
+    add_picture(g, "fingerprint", marker_size, engine::Colour{255, 255, 255, 120}, "");
+}
+
+}  // namespace game
