@@ -26,7 +26,7 @@ std::filesystem::path write(const std::string& name, const std::string& text) {
     return p;
 }
 
-const char* cave = "scene cave\nsize 5 4\nset level_time 30\nmap\n#####\n#P *#\n#.  #\n#####\nend\n";
+const char* cave = "scene cave\nsize 5 4\nset level_time 30\nmap\n#####\n#P *#\n#. .#\n#####\nend\n";
 
 struct Outcome {
     int status;
