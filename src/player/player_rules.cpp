@@ -12,6 +12,8 @@ namespace game {
 
 namespace {
 
+constexpr int first_level_map = 1;
+
 int sign(int v) { return (v > 0) - (v < 0); }
 
 bool can_take(const Thing* t) { return t && t->collectable == 1; }
@@ -38,7 +40,11 @@ void complete_level(Visit& v) {
         g.level_star3 = 1;
         ++g.level_stars_earned;
     }
-    g.goto_scene(static_cast<int>(g.level_active_overworld_no));
+    // The start scene is never a level map, and entering it again would make
+    // a second level controller that starts every global afresh: until a
+    // level map has recorded itself, the way back leads to the first map.
+    const int map = g.level_active_overworld_no > 0 ? static_cast<int>(g.level_active_overworld_no) : first_level_map;
+    g.goto_scene(map);
     v.end_tick = true;
 }
 

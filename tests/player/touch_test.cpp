@@ -1,0 +1,199 @@
+// The touch controller: joystick sectors, the pads a swipe lays, walking a
+// swiped path, clearing by the right button, and the touch marker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "caves.h"
+
+namespace {
+
+using caves::count;
+using caves::scene;
+using engine::Button;
+
+const std::vector<std::string> room = {"##############", "#            #", "#            #", "#            #",
+                                       "#            #", "#            #", "#            #", "#            #",
+                                       "#            #", "#            #", "##############"};
+
+game::Thing& controller(fixture::Scene& s) {
+    return static_cast<game::Thing&>(*s->objects_of(s->kind_ref("o_touch_controller")).front());
+}
+
+struct Stick {
+    int dx, dy;  // pointer offset from the centre
+    int x, y;    // the intent it gives
+};
+
+class JoystickTest : public testing::TestWithParam<Stick> {};
+
+TEST_P(JoystickTest, ThePointerOffsetFallsIntoOneOfEightSectors) {
+    const Stick& t = GetParam();
+    fixture::Scene s(scene(room, "at o_touch_controller 200 200\nput o_player 1 1\n"));
+    s.pointer(200 + t.dx, 200 + t.dy);
+    s.button_down(Button::left);
+    s.frames(1);
+    const game::Thing& p = *s.at(1, 1);
+    EXPECT_EQ(p.try_move_x, t.x);
+    EXPECT_EQ(p.try_move_y, t.y);
+    EXPECT_EQ(controller(s).move_x, t.x);
+    EXPECT_EQ(controller(s).move_y, t.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touch, JoystickTest,
+                         testing::Values(Stick{40, 10, 1, 0}, Stick{40, 20, 1, 1}, Stick{20, 40, 1, 1}, Stick{10, 40, 0, 1},
+                                         Stick{10, -40, 0, -1}, Stick{0, 0, 1, 1}, Stick{-40, -19, -1, 0},
+                                         Stick{-20, 41, 0, 1}, Stick{-20, 40, -1, 1}, Stick{-3, 1, -1, 0}));
+
+TEST(Touch, TheJoystickWritesNothingWhenThePointerIsOffItsArea) {
+    fixture::Scene s(scene(room, "at o_touch_controller 200 200\nput o_player 1 1\n"));
+    s.pointer(300, 200);
+    s.button_down(Button::left);
+    s.frames(1);
+    EXPECT_EQ(s.at(1, 1)->try_move_x, 0);
+    EXPECT_EQ(s.at(1, 1)->try_move_y, 0);
+}
+
+using Pad = std::tuple<int, int, std::string>;  // cell relative to the anchor, kind
+
+std::vector<Pad> pads(fixture::Scene& s, int ac, int ar) {
+    std::vector<Pad> out;
+    for (engine::Object* o : s->objects_of(s->kind_ref("o_pl_parent")))
+        out.emplace_back(static_cast<int>(o->x) / 32 - ac, static_cast<int>(o->y) / 32 - ar, std::string(o->kind->name));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+struct SwipeCase {
+    int pc, pr;
+    std::vector<Pad> laid;
+};
+
+class SwipeTest : public testing::TestWithParam<SwipeCase> {};
+
+TEST_P(SwipeTest, AStretchLaysPadsWalkingBackFromItsEnd) {
+    const SwipeCase& t = GetParam();
+    fixture::Scene s(scene(room, "at o_touch_controller 600 600\n"));
+    s.pointer(5 * 32 + 3, 5 * 32 - 7);  // snaps to cell (5, 5)
+    s.button_down(Button::left);
+    s.frames(1);
+    EXPECT_EQ(controller(s).my_swipe_pos_x, 160);
+    EXPECT_EQ(controller(s).my_swipe_pos_y, 160);
+    s.pointer((5 + t.pc) * 32 + 10, (5 + t.pr) * 32 - 12);
+    s.frames(1);
+    std::vector<Pad> expected = t.laid;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(pads(s, 5, 5), expected);
+    EXPECT_EQ(controller(s).my_swipe_pos_x, (5 + t.pc) * 32);
+    EXPECT_EQ(controller(s).my_swipe_pos_new_y, (5 + t.pr) * 32);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touch, SwipeTest,
+    testing::Values(
+        SwipeCase{2, 0, {{1, 0, "o_pl_right"}, {1, 0, "o_pl_right"}, {0, 0, "o_pl_right"}}},
+        SwipeCase{0, 1, {{0, 0, "o_pl_down"}}},
+        SwipeCase{0, -2, {{0, -1, "o_pl_up"}, {0, -1, "o_pl_up"}, {0, 0, "o_pl_up"}}},
+        SwipeCase{1, 1, {{0, 1, "o_pl_right"}, {0, 0, "o_pl_down"}}},
+        SwipeCase{1, -1, {{0, -1, "o_pl_right"}, {0, 0, "o_pl_up"}}},
+        SwipeCase{-1, 2, {{0, 2, "o_pl_left"}, {0, 1, "o_pl_down"}, {0, 1, "o_pl_down"}, {0, 0, "o_pl_down"}}}));
+
+TEST(Touch, SnappingRoundsHalfwayUp) {
+    const std::pair<int, int> cases[] = {{47, 32}, {48, 64}, {15, 0}, {16, 32}};
+    for (const auto& [v, snapped] : cases) {
+        fixture::Scene s(scene(room, "at o_touch_controller 600 600\n"));
+        s.pointer(v, v);
+        s.button_down(Button::left);
+        s.frames(1);
+        EXPECT_EQ(controller(s).my_swipe_pos_x, snapped) << v;
+        EXPECT_EQ(controller(s).my_swipe_pos_y, snapped) << v;
+    }
+}
+
+TEST(Touch, ABendReplacesThePadAtTheCorner) {
+    fixture::Scene s(scene(room, "at o_touch_controller 600 600\n"));
+    s.pointer(160, 160);
+    s.button_down(Button::left);
+    s.frames(1);
+    s.pointer(192, 160);
+    s.frames(1);
+    s.pointer(192, 192);
+    s.frames(1);
+    const std::vector<Pad> expected = {{0, 0, "o_pl_right"}, {1, 0, "o_pl_down"}};
+    EXPECT_EQ(pads(s, 5, 5), expected);
+    s.button_up(Button::left);
+    s.frames(1);
+    EXPECT_EQ(controller(s).my_swipe_pos_x, -1);
+    EXPECT_EQ(controller(s).my_swipe_pos_new_x, -1);
+}
+
+TEST(Touch, APlayerWalksASwipedPathAndStopsAtItsEnd) {
+    fixture::Scene s(scene(room, "at o_touch_controller 600 600\nput o_player 1 1\n"));
+    caves::settle(s);
+    s.pointer(40, 40);
+    s.button_down(Button::left);
+    s.frames(1);
+    s.pointer(104, 40);
+    s.frames(1);
+    s.button_up(Button::left);
+    s.frames(1);
+    s.ticks(1);
+    EXPECT_EQ(s.kind_at(2, 1), "o_player") << s.rows_text();
+    s.ticks(1);
+    EXPECT_EQ(s.kind_at(3, 1), "o_player") << s.rows_text();
+    s.ticks(2);
+    EXPECT_EQ(s.kind_at(3, 1), "o_player");
+    EXPECT_EQ(count(s, "o_pl_parent"), 0u);
+}
+
+TEST(Touch, ReleasingTheRightButtonClearsPadsAndMarkersButNotAGivenIntent) {
+    fixture::Scene s(scene(room, "at o_touch_controller 600 600\nput o_player 1 1\n"));
+    caves::settle(s);
+    s.pointer(40, 40);
+    s.button_down(Button::left);
+    s.frames(1);
+    s.pointer(136, 40);
+    s.frames(1);
+    s.button_up(Button::left);
+    s.frames(1);
+    ASSERT_EQ(s.at(1, 1)->try_move_x, 1);  // the pad under the player was used at once
+    s.pointer(100, 40);
+    s.button_down(Button::left);  // a press on a pad lays a click marker
+    s.button_up(Button::left);
+    s.frames(1);
+    ASSERT_GT(count(s, "o_pl_parent"), 0u);
+    ASSERT_EQ(count(s, "o_pl_click"), 1u);
+    s.button_down(Button::right);
+    s.button_up(Button::right);
+    s.frames(1);
+    EXPECT_EQ(count(s, "o_pl_parent"), 0u);
+    EXPECT_EQ(count(s, "o_pl_click"), 0u);
+    s.ticks(1);
+    EXPECT_EQ(s.kind_at(2, 1), "o_player");
+    s.ticks(1);
+    EXPECT_EQ(s.kind_at(2, 1), "o_player");
+}
+
+TEST(Touch, TheMarkerShowsWhileHeldAndTenFramesAfter) {
+    fixture::Scene s(scene(room, "at o_fingerprint 0 0\n"));
+    auto& marker = static_cast<game::Thing&>(*s->objects_of(s->kind_ref("o_fingerprint")).front());
+    EXPECT_EQ(marker.showme, 0);
+    EXPECT_FALSE(marker.visible);
+    s.pointer(100, 120);
+    s.frames(1);
+    EXPECT_FALSE(marker.visible);  // follows the pointer, unseen
+    s.button_down(Button::left);
+    s.frames(3);
+    EXPECT_EQ(marker.showme, 1);
+    EXPECT_TRUE(marker.visible);
+    EXPECT_EQ(marker.x + 24, 100.0f);
+    s.button_up(Button::left);
+    s.frames(9);
+    EXPECT_TRUE(marker.visible);
+    s.frames(1);
+    EXPECT_EQ(marker.showme, 0);
+    EXPECT_FALSE(marker.visible);
+}
+
+}  // namespace
