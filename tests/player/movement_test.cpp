@@ -118,6 +118,12 @@ TEST(PlayerPush, LeftIntoARockGivesItLeftwardDriftAndThePlayerStays) {
     EXPECT_EQ(rock->drift, -1);
     EXPECT_EQ(rock->dirty, 0);  // a sideways push does not mark it
     EXPECT_EQ(s.at(3, 1)->try_move_x, 0);
+    s.ticks(1);  // its drift carries it one cell
+    EXPECT_EQ(s.rows()[1], "#O P.#");
+    EXPECT_EQ(rock->drift, 0);
+    s.at(3, 1)->try_move_x = -1;
+    s.ticks(1);
+    EXPECT_EQ(s.rows()[1], "#OP .#");
 }
 
 TEST(PlayerPush, UpIntoARockGivesItUpwardDriftAndMarksIt) {
@@ -133,15 +139,28 @@ TEST(PlayerPush, UpIntoARockGivesItUpwardDriftAndMarksIt) {
     EXPECT_EQ(rock->drift, 0);
 }
 
-TEST(PlayerPush, ARockAlreadyDriftingOrMarkedIsNotPushedAgain) {
+TEST(PlayerPush, ARockPushedUpRisesAtTheNextTickNotInTheSameOne) {
+    fixture::Scene s(scene({"####", "# ##", "#O##", "#P##", "####"}));
+    settle(s);
+    intent(s, 1, 3, 0, -1);
+    s.ticks(1);  // the rock's cell is visited after the player's, but it is marked
+    EXPECT_EQ(s.kind_at(1, 2), "o_rock") << s.rows_text();
+    s.ticks(1);
+    EXPECT_EQ(s.kind_at(1, 1), "o_rock") << s.rows_text();
+    EXPECT_EQ(s.kind_at(1, 2), "o_empty");
+    EXPECT_EQ(s.kind_at(1, 3), "o_player");
+}
+
+TEST(PlayerPush, AMarkedRockIsNotPushed) {
     fixture::Scene s(scene({"######", "# OP.#", "######"}));
     settle(s);
     s->loop_direction_x = -1;
     game::Thing* rock = s.at(2, 1);
-    rock->drift = 3;
+    rock->dirty = 2;  // still waiting out an earlier act
     intent(s, 3, 1, -1, 0);
     s.ticks(1);
-    EXPECT_EQ(rock->drift, 3);
+    EXPECT_EQ(rock->drift, 0);
+    EXPECT_EQ(s.kind_at(2, 1), "o_rock");
 }
 
 TEST(PlayerPush, SteelIsNeitherEnteredNorPushed) {
