@@ -12,7 +12,7 @@ struct Mover : engine::Object {
 
 class BenchWorld : public engine::World {
 protected:
-    engine::Object* allocate_object() override { return new Mover(); }
+    engine::Object* allocate_object(const engine::Kind&, float, float) override { return new Mover(); }
 };
 
 void mover_step(engine::World&, engine::Object& o) {

@@ -39,8 +39,6 @@ std::unique_ptr<game::Game> mixed_level(int size) {
     g->scenes.push_back(start);
     g->scenes.push_back(level);
     g->boot_target = 1;
-    g->start(1);
-    // The controller is made in the start scene; enter it there, then the level.
     return g;
 }
 
@@ -57,8 +55,10 @@ void BM_TickMixed1024(benchmark::State& state) {
     auto g = booted(1024);
     for (auto _ : state) {
         // Keep every element eligible to act, as in a level in play.
-        for (engine::Handle h : g->level)
-            if (game::Thing* t = g->thing(h)) t->dirty = 0;
+        state.PauseTiming();
+        for (const game::Game::Cell& cell : g->level)
+            if (game::Thing* t = cell.get()) t->dirty = 0;
+        state.ResumeTiming();
         game::run_tick(*g);
     }
     state.counters["ns_per_cell"] = benchmark::Counter(

@@ -58,7 +58,7 @@ void controller_draw_screen(engine::World& w, engine::Object&) {
 void fill_grid(Game& g) {
     Thing& ctl = *g.controller();
     const std::int64_t w = g.maxdx, h = g.maxdy;
-    g.level.assign(static_cast<std::size_t>(w * h), engine::Handle{});
+    g.level.assign(static_cast<std::size_t>(w * h), Game::Cell{});
 
     // Elements by the cell whose pixel point their drawn area holds; elements
     // above the visible area (the yam-yam templates) by their cell as well.

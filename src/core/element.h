@@ -17,21 +17,22 @@
 namespace game {
 
 struct Record {
+    // What every visit of the tick reads comes first, within one cache line.
     // Family and sub-kind; compared as exact texts.
     std::string_view typus = "nix";
-    std::string_view colour = "nil";
     std::int32_t posx = -1, posy = -1;     // the element's cell, -1 when not placed
+    std::int32_t dirty = 0;                // acted mark and wait counter
+    std::int32_t falling = 0;              // 0 resting, 1 about to fall, n cells fallen + 1
+    std::int32_t pushable = 0, pushabley = 0;  // travel given by a sideways / vertical push
+    std::int32_t drift = 0, drifty = 0;        // travel still to go (cells, signed)
+    std::uint8_t collectable = 0, roundish = 1, living = 0, burnable = 0, explosive = 0;
+    std::uint8_t hateamoba = 0, hateplayer = 0, knockothers = 0;
+    std::string_view colour = "nil";
     std::int32_t new_x = 0, new_y = 0;     // glide end point, pixels
     std::int32_t old_x = 0, old_y = 0;     // glide start point, pixels
     std::int32_t pixel_steps = 10;         // frames of glide left
-    engine::Handle owner;                  // on whose behalf it stands in the grid
-    std::int32_t dirty = 0;                // acted mark and wait counter
     std::int32_t dirtydelay = 1;           // dirty set after an alien's step
-    std::int32_t falling = 0;              // 0 resting, 1 about to fall, n cells fallen + 1
-    std::uint8_t collectable = 0, roundish = 1, living = 0, burnable = 0, explosive = 0;
-    std::uint8_t hateamoba = 0, hateplayer = 0, knockothers = 0;
-    std::int32_t pushable = 0, pushabley = 0;  // travel given by a sideways / vertical push
-    std::int32_t drift = 0, drifty = 0;        // travel still to go (cells, signed)
+    engine::Handle owner;                  // on whose behalf it stands in the grid
     std::int32_t emeraldvalue = 0;             // gem points when collected
     const engine::Kind* my_type = nullptr;     // kind copies are made from; nullptr: own kind
 

@@ -3,6 +3,7 @@
 #include "core/game.h"
 
 #include <cmath>
+#include <new>
 #include <stdexcept>
 
 #include "core/catalogue.h"
@@ -206,7 +207,72 @@ Game::Game() {
     }
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    release_all_objects();
+    free_arena();
+}
+
+void Game::free_arena() {
+    if (arena_.base) {
+        for (std::size_t i = 0; i < arena_.state.size(); ++i)
+            if (arena_.state[i] != 0) arena_.base[i].~Thing();
+        ::operator delete(arena_.base, std::align_val_t{64});
+    }
+    arena_ = Arena{};
+}
+
+void Game::scene_entering(const engine::SceneDef& scene) {
+    // Only persistent objects are left, and none of them is a grid element;
+    // the grid of the old scene goes too.
+    level.clear();
+    const std::int64_t columns = scene.width / cell_size + 2, rows = scene.height / cell_size + 2;
+    for (std::uint8_t s : arena_.state)
+        if (s == 1) return;  // an element outlived its scene: keep its storage
+    if (arena_.columns != columns || arena_.rows != rows) {
+        free_arena();
+        const auto n = static_cast<std::size_t>(columns * rows);
+        arena_.base = static_cast<Thing*>(::operator new(n * sizeof(Thing), std::align_val_t{64}));
+        arena_.columns = columns;
+        arena_.rows = rows;
+        arena_.state.assign(n, 0);
+    }
+}
+
+engine::Object* Game::allocate_object(const engine::Kind& kind, float x, float y) {
+    if (arena_.base && game_kind(kind).element && x >= 0 && y >= 0) {
+        const auto c = static_cast<std::int64_t>(x) / cell_size, r = static_cast<std::int64_t>(y) / cell_size;
+        if (static_cast<float>(c * cell_size) == x && static_cast<float>(r * cell_size) == y && c < arena_.columns &&
+            r < arena_.rows) {
+            const auto i = static_cast<std::size_t>(c * arena_.rows + r);
+            if (arena_.state[i] == 0) {
+                arena_.state[i] = 1;
+                return new (arena_.base + i) Thing();
+            }
+            if (arena_.state[i] == 2) {
+                arena_.state[i] = 1;
+                arena_.base[i] = Thing();
+                return arena_.base + i;
+            }
+        }
+    }
+    if (!pool_free_.empty()) {
+        Thing* t = pool_free_.back();
+        pool_free_.pop_back();
+        *t = Thing();
+        return t;
+    }
+    return &pool_.emplace_back();
+}
+
+void Game::free_object(engine::Object* o) {
+    Thing* t = static_cast<Thing*>(o);
+    t->alive = false;
+    if (arena_.base && t >= arena_.base && t < arena_.base + arena_.state.size()) {
+        arena_.state[static_cast<std::size_t>(t - arena_.base)] = 2;
+        return;
+    }
+    pool_free_.push_back(t);
+}
 
 GameKind& Game::add_kind(GameKind k) {
     kinds_.push_back(std::move(k));

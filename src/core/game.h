@@ -57,19 +57,28 @@ public:
     const GameKind* k_yamyam_content = nullptr;
 
     // ---- the grid ------------------------------------------------------
-    std::vector<engine::Handle> level;  // column-major: index = c * maxdy + r
+    // A cell refers to an element without owning it. The game's objects are
+    // never handed back to the system while the game lives (see Arena), so a
+    // cell keeps the element's address beside its handle and can tell a
+    // removed element from a living one without a look-up.
+    struct Cell {
+        Thing* thing = nullptr;
+        engine::Handle handle;
+        Thing* get() const { return thing && thing->alive && thing->handle == handle ? thing : nullptr; }
+    };
+    std::vector<Cell> level;  // column-major: index = c * maxdy + r
     bool in_grid(std::int64_t c, std::int64_t r) const { return c >= 0 && r >= 0 && c < maxdx && r < maxdy; }
     // The living element of a cell; nullptr outside the grid or when the cell
     // holds nothing (or an element that has been removed).
     Thing* cell(std::int64_t c, std::int64_t r) const {
         if (!in_grid(c, r)) return nullptr;
-        return static_cast<Thing*>(get(level[static_cast<std::size_t>(c * maxdy + r)]));
+        return level[static_cast<std::size_t>(c * maxdy + r)].get();
     }
-    void set_cell(std::int64_t c, std::int64_t r, const Thing& t) {
-        if (in_grid(c, r)) level[static_cast<std::size_t>(c * maxdy + r)] = t.handle;
+    void set_cell(std::int64_t c, std::int64_t r, Thing& t) {
+        if (in_grid(c, r)) level[static_cast<std::size_t>(c * maxdy + r)] = Cell{&t, t.handle};
     }
     void clear_cell(std::int64_t c, std::int64_t r) {
-        if (in_grid(c, r)) level[static_cast<std::size_t>(c * maxdy + r)] = engine::Handle{};
+        if (in_grid(c, r)) level[static_cast<std::size_t>(c * maxdy + r)] = Cell{};
     }
     Thing* thing(engine::Handle h) const { return static_cast<Thing*>(get(h)); }
     Thing* controller() const { return thing(CPUowner); }
@@ -108,7 +117,9 @@ public:
     LoadResult load_scene_file(const std::filesystem::path& file);
 
 protected:
-    engine::Object* allocate_object() override { return new Thing(); }
+    engine::Object* allocate_object(const engine::Kind& kind, float x, float y) override;
+    void free_object(engine::Object* o) override;
+    void scene_entering(const engine::SceneDef& scene) override;
     void copy_record(engine::Object& dst, const engine::Object& src) override {
         static_cast<Thing&>(dst) = static_cast<const Thing&>(src);
     }
@@ -117,6 +128,21 @@ protected:
     void scene_entered() override;
 
 private:
+    // Storage for the game's objects. The grid elements of a scene get one
+    // place per cell in the grid's own column order, so that a tick's scan
+    // walks memory in order: an element made at a cell's pixel point takes
+    // that cell's place while it is free. Every other object comes from the
+    // pool. Freed places keep their memory (a dead record) until the game
+    // ends or the next scene needs a grid of another size.
+    struct Arena {
+        Thing* base = nullptr;
+        std::int64_t columns = 0, rows = 0;
+        std::vector<std::uint8_t> state;  // 0 never used, 1 in use, 2 free
+    };
+    void free_arena();
+    Arena arena_;
+    std::deque<Thing> pool_;
+    std::vector<Thing*> pool_free_;
     std::deque<GameKind> kinds_;
     std::unordered_map<std::string_view, GameKind*> kind_by_name_;
     std::unordered_set<std::string> texts_;

@@ -9,16 +9,21 @@ namespace game {
 
 void Visit::refresh_os() {
     const std::int64_t w = g.maxdx, h = g.maxdy;
-    const std::int64_t cl = (c - 1 + w) % w, cr = (c + 1 + w) % w;
-    const std::int64_t ra = (r - 1 + h) % h, rb = (r + 1 + h) % h;
-    o_o = g.cell(c, ra);
-    o_u = g.cell(c, rb);
-    o_l = g.cell(cl, r);
-    o_r = g.cell(cr, r);
-    o_ol = g.cell(cl, ra);
-    o_or = g.cell(cr, ra);
-    o_ul = g.cell(cl, rb);
-    o_ur = g.cell(cr, rb);
+    const std::int64_t cl = c == 0 ? w - 1 : c - 1, cr = c + 1 == w ? 0 : c + 1;
+    const std::int64_t ra = r == 0 ? h - 1 : r - 1, rb = r + 1 == h ? 0 : r + 1;
+    const Game::Cell* level = g.level.data();
+    auto read = [&](Neighbour& n, std::int64_t col, std::int64_t row) {
+        const Game::Cell& cell = level[col * h + row];
+        n.read(cell.thing, cell.handle);
+    };
+    read(o_o, c, ra);
+    read(o_u, c, rb);
+    read(o_l, cl, r);
+    read(o_r, cr, r);
+    read(o_ol, cl, ra);
+    read(o_or, cr, ra);
+    read(o_ul, cl, rb);
+    read(o_ur, cr, rb);
 }
 
 namespace {
@@ -97,8 +102,8 @@ void run_tick(Game& g) {
         }
     }
     // Commit: every acted mark goes down by one, row 0 included.
-    for (const engine::Handle h : g.level) {
-        if (Thing* t = g.thing(h); t && t->dirty > 0) --t->dirty;
+    for (const Game::Cell& cell : g.level) {
+        if (Thing* t = cell.get(); t && t->dirty > 0) --t->dirty;
     }
     if (Thing* ctl = g.controller()) g.set_timer(*ctl, 0, 10);
     for (std::string_view name : {"o_lava", "o_TP"}) {

@@ -16,15 +16,35 @@ namespace game {
 
 class Game;
 
+// One entry of the neighbour snapshot: the element a neighbour cell held when
+// the snapshot was refreshed. It reads like a Thing*; nullptr when the cell
+// held no living element, or when that element has been removed since.
+// The element is looked up only when a rule reads it, so cells that no rule
+// acts on cost no lookups.
+class Neighbour {
+public:
+    Thing* get() const { return thing_ && thing_->alive && thing_->handle == handle_ ? thing_ : nullptr; }
+    operator Thing*() const { return get(); }
+    Thing* operator->() const { return get(); }
+    Thing& operator*() const { return *get(); }
+    void read(Thing* t, engine::Handle h) {
+        thing_ = t;
+        handle_ = h;
+    }
+
+private:
+    Thing* thing_ = nullptr;
+    engine::Handle handle_;
+};
+
 struct Visit {
     Game& g;
     std::int64_t c = 0, r = 0;
     Thing* e = nullptr;  // the current element
     // The neighbour snapshot, read around the visited cell (c, r), wrapping
-    // around the grid's edges. nullptr where the cell holds no living element.
-    // Between refreshes it keeps what it read, even where rules changed the grid.
-    Thing *o_o = nullptr, *o_u = nullptr, *o_l = nullptr, *o_r = nullptr;
-    Thing *o_ol = nullptr, *o_or = nullptr, *o_ul = nullptr, *o_ur = nullptr;
+    // around the grid's edges. Between refreshes it keeps the elements it
+    // read, even where rules have changed the grid since.
+    Neighbour o_o, o_u, o_l, o_r, o_ol, o_or, o_ul, o_ur;
     bool end_tick = false;  // set when the player has entered an open exit
 
     explicit Visit(Game& game) : g(game) {}

@@ -13,17 +13,23 @@
 namespace engine {
 
 inline constexpr int timer_count = 12;
-inline constexpr std::int64_t timer_off = -1;
+inline constexpr std::int32_t timer_off = -1;
 
-constexpr std::array<std::int64_t, timer_count> timers_off() {
-    std::array<std::int64_t, timer_count> a{};
+constexpr std::array<std::int32_t, timer_count> timers_off() {
+    std::array<std::int32_t, timer_count> a{};
     for (auto& t : a) t = timer_off;
     return a;
 }
 
 struct Object {
-    const Kind* kind = nullptr;
+    // Identity and liveness first: they are what a look-up checks.
     Handle handle;
+    bool alive = true;
+    bool active = true;   // false while its family is out of action
+    bool dying = false;   // removal step running
+    bool visible = true;
+    bool persistent = false;
+    const Kind* kind = nullptr;
     std::uint64_t seq = 0;  // placement order: lower was made earlier
 
     float x = 0, y = 0;          // top-left of the drawn area, scene pixels
@@ -34,15 +40,10 @@ struct Object {
     std::string_view picture;    // empty: nothing drawn by default
     float image_index = 0;
     float image_speed = 0;       // frames of animation advanced per frame
-    bool visible = true;
-    bool persistent = false;
 
-    // Managed by the world.
-    bool alive = true;
-    bool active = true;   // false while its family is out of action
-    bool dying = false;   // removal step running
-    std::array<std::int64_t, timer_count> timer_due = timers_off();  // frame it fires in, or timer_off
-    std::array<std::int64_t, timer_count> timer_frozen{};  // frames left while inactive
+    // The frame each timer fires in, or timer_off. Frame numbers fit 32 bits
+    // for over a year of play at 60 frames a second.
+    std::array<std::int32_t, timer_count> timer_due = timers_off();
 
     virtual ~Object() = default;
     Object() = default;

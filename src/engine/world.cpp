@@ -16,8 +16,19 @@ void InputState::new_frame() {
 
 World::World() = default;
 
-World::~World() {
-    for (Slot& s : slots_) delete s.object;
+World::~World() { release_all_objects(); }
+
+void World::release_all_objects() {
+    for (Slot& s : slots_) {
+        if (s.object) free_object(s.object);
+        s.object = nullptr;
+    }
+    order_.clear();
+    for (auto& list : by_kind_) list.clear();
+    dead_.clear();
+    hovered_.clear();
+    timer_heap_.clear();
+    live_count_ = 0;
 }
 
 // ---- kinds -------------------------------------------------------------
@@ -71,7 +82,7 @@ const Kind* World::find_kind(std::string_view name) const {
 // ---- objects -----------------------------------------------------------
 
 Object* World::adopt(const Kind& kind, float x, float y) {
-    Object* o = allocate_object();
+    Object* o = allocate_object(kind, x, y);
     std::uint32_t index;
     if (!free_slots_.empty()) {
         index = free_slots_.back();
@@ -146,7 +157,6 @@ Object* World::copy(const Object& source) {
     o->active = true;
     // Timers belong to the source's own schedule; the copy starts with none.
     o->timer_due = timers_off();
-    o->timer_frozen.fill(0);
     return o;
 }
 
@@ -228,8 +238,9 @@ void World::deactivate(const Kind& family) {
     for (Object* o : objects_of(family)) {
         if (!o->active) continue;
         o->active = false;
+        auto& frozen = frozen_timers_[o->handle.index];
         for (int t = 0; t < timer_count; ++t) {
-            o->timer_frozen[static_cast<std::size_t>(t)] = timer_left(*o, t);
+            frozen[static_cast<std::size_t>(t)] = timer_left(*o, t);
             o->timer_due[static_cast<std::size_t>(t)] = timer_off;
         }
     }
@@ -239,11 +250,11 @@ void World::activate(const Kind& family) {
     for (Object* o : objects_of(family)) {
         if (o->active) continue;
         o->active = true;
-        for (int t = 0; t < timer_count; ++t) {
-            const std::int64_t left = o->timer_frozen[static_cast<std::size_t>(t)];
-            o->timer_frozen[static_cast<std::size_t>(t)] = 0;
-            if (left > 0) set_timer(*o, t, left);
-        }
+        auto it = frozen_timers_.find(o->handle.index);
+        if (it == frozen_timers_.end()) continue;
+        for (int t = 0; t < timer_count; ++t)
+            if (it->second[static_cast<std::size_t>(t)] > 0) set_timer(*o, t, it->second[static_cast<std::size_t>(t)]);
+        frozen_timers_.erase(it);
     }
 }
 
@@ -252,13 +263,13 @@ void World::activate(const Kind& family) {
 void World::set_timer(Object& o, int timer, std::int64_t frames) {
     auto& due = o.timer_due[static_cast<std::size_t>(timer)];
     if (frames <= 0) { due = timer_off; return; }
-    due = frame_index_ + frames;
+    due = static_cast<std::int32_t>(frame_index_ + frames);
     timer_heap_.push_back(TimerEntry{due, o.seq, timer, o.handle});
     std::push_heap(timer_heap_.begin(), timer_heap_.end(), std::greater<>{});
 }
 
 std::int64_t World::timer_left(const Object& o, int timer) const {
-    const std::int64_t due = o.timer_due[static_cast<std::size_t>(timer)];
+    const std::int64_t due = o.timer_due[static_cast<std::size_t>(timer)];  // widened
     return due != timer_off && due > frame_index_ ? due - frame_index_ : 0;
 }
 
@@ -315,6 +326,7 @@ void World::enter_scene(int number) {
     scene_entry_frame_ = frame();
     const SceneDef& def = scene();
     frame_rate_ = def.speed;
+    scene_entering(def);
 
     std::vector<std::pair<Object*, const PlacedObject*>> made;
     made.reserve(def.placed.size());
@@ -467,6 +479,7 @@ void World::draw(Canvas& canvas) {
 void World::sweep() {
     if (dead_.empty()) return;
     for (Object* o : dead_) {
+        frozen_timers_.erase(o->handle.index);
         Slot& s = slots_[o->handle.index];
         s.object = nullptr;
         ++s.generation;
@@ -478,7 +491,7 @@ void World::sweep() {
         list.erase(std::remove_if(list.begin(), list.end(), [](const Object* o) { return !o->alive; }), list.end());
     hovered_.erase(std::remove_if(hovered_.begin(), hovered_.end(), [](const Object* o) { return !o->alive; }),
                    hovered_.end());
-    for (Object* o : dead_) delete o;
+    for (Object* o : dead_) free_object(o);
     dead_.clear();
 }
 

@@ -17,7 +17,7 @@
 // are reused only after the sweep.
 //
 // A game derives its one game-state object from World, supplies its object
-// record by overriding allocate_object/copy_record, and reads
+// record by overriding allocate_object/free_object/copy_record, and reads
 // placed-object fields and scene settings in apply_field/apply_scene_settings.
 #pragma once
 
@@ -28,6 +28,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -184,8 +185,18 @@ public:
 
 protected:
     // The game's record: every object the world makes comes from here.
-    // Objects are released with delete (Object has a virtual destructor).
-    virtual Object* allocate_object() { return new Object(); }
+    // Storage for a new object of a kind about to be made at (x, y); the
+    // world releases it with free_object. A derived world whose storage is
+    // its own calls release_all_objects in its destructor.
+    virtual Object* allocate_object(const Kind& kind, float x, float y) {
+        (void)kind; (void)x; (void)y;
+        return new Object();
+    }
+    virtual void free_object(Object* o) { delete o; }
+    void release_all_objects();
+    // Before the placed objects of a scene are made (the old scene's objects
+    // are gone by then, but for the persistent ones).
+    virtual void scene_entering(const SceneDef& scene) { (void)scene; }
     // Copies every field of the game's record (identity is restored after).
     virtual void copy_record(Object& dst, const Object& src) { dst = src; }
     // A placed object's own field setting from the scene; return false for an
@@ -204,7 +215,7 @@ private:
         std::uint32_t generation = 1;
     };
     struct TimerEntry {
-        std::int64_t due;
+        std::int32_t due;
         std::uint64_t seq;
         int timer;
         Handle handle;
@@ -237,6 +248,8 @@ private:
     std::vector<Object*> dead_;                  // removed, awaiting the sweep
     std::vector<TimerEntry> timer_heap_;
     std::vector<Object*> hovered_;
+    // Frames left on the timers of objects out of action, by slot.
+    std::unordered_map<std::uint32_t, std::array<std::int64_t, timer_count>> frozen_timers_;
     std::uint64_t next_seq_ = 1;
     std::size_t live_count_ = 0;
     int scene_number_ = 0;

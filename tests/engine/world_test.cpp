@@ -63,7 +63,7 @@ public:
     engine::Kind a, b, child, keeper;
 
 protected:
-    engine::Object* allocate_object() override { return new Probe(); }
+    engine::Object* allocate_object(const engine::Kind&, float, float) override { return new Probe(); }
     void copy_record(engine::Object& dst, const engine::Object& src) override {
         static_cast<Probe&>(dst) = static_cast<const Probe&>(src);
     }
