@@ -1,0 +1,60 @@
+// The first level is played to its end: its shipped solution runs through
+// the real game binary, headless, and the level must be left through the
+// exit with all three stars, without a death on the way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<nlohmann::json> read_dumps(const fs::path& file) {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) out.push_back(nlohmann::json::parse(line));
+    return out;
+}
+
+TEST(FirstLevel, TheSolutionFinishesDirtAndEmeraldsWithThreeStars) {
+    const fs::path source = GLEAMHOLLOW_SOURCE_DIR;
+    const fs::path work = fs::temp_directory_path() / "gleamhollow_first_level_test";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const fs::path dump = work / "dump.jsonl";
+    const std::string command = std::string("\"") + GLEAMHOLLOW_BINARY + "\" --headless --scene \"" +
+                                (source / "levels/dirt_and_emeralds.scene").string() + "\" --input \"" +
+                                (source / "levels/solutions/dirt_and_emeralds.input").string() +
+                                "\" --frames 1200 --dump-every tick --dump \"" + dump.string() + "\" --data-dir \"" +
+                                work.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    const std::vector<nlohmann::json> dumps = read_dumps(dump);
+    ASSERT_FALSE(dumps.empty());
+    std::size_t in_level = 0;
+    for (const nlohmann::json& d : dumps) {
+        EXPECT_EQ(d["restarts"], 0) << "the player died at tick " << d["tick"];
+        if (d["scene"] != "dirt_and_emeralds") continue;
+        ++in_level;
+        EXPECT_EQ(d["globals"]["level_star1"], 0);  // not finished while still in the level
+    }
+    EXPECT_GT(in_level, 10u);
+
+    const nlohmann::json& last = dumps.back();
+    EXPECT_NE(last["scene"], "dirt_and_emeralds");
+    const nlohmann::json& g = last["globals"];
+    EXPECT_EQ(g["level_star1"], 1);
+    EXPECT_EQ(g["level_star2"], 1);
+    EXPECT_EQ(g["level_star3"], 1);
+    EXPECT_EQ(g["level_stars_earned"], 3);
+    EXPECT_EQ(g["emeraldscore_hard"], 0);
+    EXPECT_GT(g["level_time_hard"], 0);
+}
+
+}  // namespace
