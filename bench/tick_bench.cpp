@@ -82,4 +82,22 @@ void BM_ScanCells1024(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanCells1024)->Unit(benchmark::kMillisecond);
 
+// Entering a 1024 x 1024 level: making its placed elements and the fill.
+void BM_Load1024(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto g = mixed_level(1024);
+        g->start(0);
+        g->goto_scene(1);
+        engine::NullCanvas canvas;
+        state.ResumeTiming();
+        g->run_frame({}, canvas);
+        state.PauseTiming();
+        state.counters["record_bytes"] = static_cast<double>(sizeof(game::Thing));
+        g.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Load1024)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 }  // namespace

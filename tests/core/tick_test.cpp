@@ -138,3 +138,19 @@ TEST(Tick, AClosedExitIsSetToOpenAtEveryVisitWhileTheTargetIsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Glide, AMoveWithoutGlideStepsStandsAtItsNewPlaceInTheSameFrame) {
+    fixture::Scene s(small_cave);
+    s.frames(12);
+    game::Thing& gem = *s.at(1, 1);
+    gem.new_x = 96;
+    gem.pixel_steps = 0;
+    s.frames(1);
+    EXPECT_EQ(gem.x, 96);
+    EXPECT_EQ(gem.old_x, 96);
+    EXPECT_DOUBLE_EQ(game::Game::distance_between_points(0, 0, 3, 4), 5.0);
+}
+
+}  // namespace
