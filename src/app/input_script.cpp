@@ -44,12 +44,12 @@ std::string parse_input_script(std::string_view text, const std::string& file_na
         if (w[0] == "t") {
             if (w.size() < 3) return fail("expected: t K[+N] EVENT");
             ev.tick_relative = true;
-            const std::string& spec = w[1];
-            const auto plus = spec.find('+');
+            const std::string& when = w[1];
+            const auto plus = when.find('+');
             std::int64_t k = 0, n = 0;
-            if (!to_int(spec.substr(0, plus), k) || k < 0) return fail("bad tick number: " + spec);
-            if (plus != std::string::npos && (!to_int(spec.substr(plus + 1), n) || n < 0))
-                return fail("bad frame offset: " + spec);
+            if (!to_int(when.substr(0, plus), k) || k < 0) return fail("bad tick number: " + when);
+            if (plus != std::string::npos && (!to_int(when.substr(plus + 1), n) || n < 0))
+                return fail("bad frame offset: " + when);
             ev.tick = k;
             ev.frame = n;
             at = 2;
