@@ -169,7 +169,9 @@ public:
     void play_sound(std::string_view name);
     void show_message(std::string_view text);
     std::string os_name() const;
-    void set_services(Services* services) { services_ = services; }
+    // nullptr puts back the world's own do-nothing services.
+    void set_services(Services* services) { services_ = services ? services : &default_services_; }
+    Services* services() const { return services_; }
     std::vector<std::string> messages;   // every message box shown, in order
     std::vector<std::string> sounds;     // every sound played, in order (last 256)
 

@@ -117,20 +117,18 @@ private:
     bool ok_ = true;
 };
 
-// The world keeps the services pointer after the run; it must not dangle.
-engine::Services after_run_services;
-
 class WindowRun {
 public:
     WindowRun(engine::World& world, SDL_Window* window, SDL_Renderer* renderer,
               const std::filesystem::path& assets)
         : world_(world), window_(window), renderer_(renderer), services_(assets),
-          canvas_(renderer, world.pictures, assets) {
+          canvas_(renderer, world.pictures, assets), services_before_(world.services()) {
         services_.set_window(window);
         world_.set_services(&services_);
     }
     ~WindowRun() {
-        world_.set_services(&after_run_services);
+        // The world outlives the run: hand back what it had before.
+        world_.set_services(services_before_);
         for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
     }
     WindowRun(const WindowRun&) = delete;
@@ -155,6 +153,7 @@ private:
     SDL_Renderer* renderer_;
     SdlServices services_;
     SdlCanvas canvas_;
+    engine::Services* services_before_;
     std::vector<engine::InputEvent> events_;
     KeySources keys_;
     std::set<SDL_Scancode> swallowed_;  // pressed as window commands, not game keys
