@@ -34,6 +34,20 @@ void controller_create(engine::World& w, engine::Object& o) {
 
 bool holds_others(const Thing& t) { return t.typus == "container" || t.typus == "ice"; }
 
+// Starts a glide of 10 frames from (from_x, from_y) to cell (c, r), with the
+// element drawn at the start point now.
+void fly(Thing& t, float from_x, float from_y, std::int64_t c, std::int64_t r) {
+    t.pixel_steps = 10;
+    t.new_x = static_cast<std::int32_t>(c * cell_size);
+    t.new_y = static_cast<std::int32_t>(r * cell_size);
+    t.old_x = static_cast<std::int32_t>(from_x);
+    t.old_y = static_cast<std::int32_t>(from_y);
+    t.x = from_x;
+    t.y = from_y;
+    t.posx = static_cast<std::int32_t>(c);
+    t.posy = static_cast<std::int32_t>(r);
+}
+
 void controller_timer(engine::World& w, engine::Object& o, int timer) {
     Game& g = static_cast<Game&>(w);
     if (timer == tick_timer) run_tick(g);
@@ -94,23 +108,12 @@ void fill_grid(Game& g) {
                 for (Thing* t : here)
                     if (t != e && t->x == e->x && t->y == e->y) captured = t;
                 if (captured) {
+                    // The content stays where it stands, under its container.
                     e->content = e->next_item_to_suck_in = captured->handle;
                     captured->dirty = 1;
                     captured->owner = e->handle;
-                    captured->pixel_steps = 10;
-                    captured->new_x = px;
-                    captured->new_y = py;
-                    captured->old_x = static_cast<std::int32_t>(e->x);
-                    captured->old_y = static_cast<std::int32_t>(e->y);
-                    captured->x = e->x;
-                    captured->y = e->y;
-                    captured->posx = static_cast<std::int32_t>(c);
-                    captured->posy = static_cast<std::int32_t>(r);
-                    e->pixel_steps = 10;
-                    e->new_x = px;
-                    e->new_y = py;
-                    e->old_x = static_cast<std::int32_t>(e->x);
-                    e->old_y = static_cast<std::int32_t>(e->y);
+                    fly(*captured, e->x, e->y, c, r);
+                    fly(*e, e->x, e->y, c, r);
                 } else {
                     g.remove(*e);
                     e = nullptr;
@@ -120,25 +123,13 @@ void fill_grid(Game& g) {
             e->dirty = 1;
             g.set_cell(c, r, *e);
             e->owner = ctl.handle;
-            e->pixel_steps = 10;
-            e->new_x = px;
-            e->new_y = py;
-            e->old_x = cx;
-            e->old_y = cy;
-            e->x = ctl.x;
-            e->y = ctl.y;
-            e->posx = static_cast<std::int32_t>(c);
-            e->posy = static_cast<std::int32_t>(r);
+            fly(*e, ctl.x, ctl.y, c, r);
             if (e->typus == "container" && e->colour == "tunnel4rocks") {
+                // A filled tunnel's rock flies in with it.
                 if (Thing* content = g.content_of(*e); content && content != e) {
-                    content->new_x = px;
-                    content->new_y = py;
-                    content->old_x = cx;
-                    content->old_y = cy;
-                    content->x = ctl.x;
-                    content->y = ctl.y;
-                    content->posx = static_cast<std::int32_t>(c);
-                    content->posy = static_cast<std::int32_t>(r);
+                    const std::int32_t steps = content->pixel_steps;
+                    fly(*content, ctl.x, ctl.y, c, r);
+                    content->pixel_steps = steps;
                 }
             }
         }
