@@ -73,6 +73,7 @@ void fill_grid(Game& g) {
     Thing& ctl = *g.controller();
     const std::int64_t w = g.maxdx, h = g.maxdy;
     g.level.assign(static_cast<std::size_t>(w * h), Game::Cell{});
+    ++g.grid_changes;
 
     // Elements by the cell whose pixel point their drawn area holds; elements
     // above the visible area (the yam-yam templates) by their cell as well.

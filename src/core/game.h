@@ -74,12 +74,20 @@ public:
         if (!in_grid(c, r)) return nullptr;
         return level[static_cast<std::size_t>(c * maxdy + r)].get();
     }
+    // Every change of a cell goes through these two, which count changes.
     void set_cell(std::int64_t c, std::int64_t r, Thing& t) {
-        if (in_grid(c, r)) level[static_cast<std::size_t>(c * maxdy + r)] = Cell{&t, t.handle};
+        if (!in_grid(c, r)) return;
+        level[static_cast<std::size_t>(c * maxdy + r)] = Cell{&t, t.handle};
+        ++grid_changes;
     }
     void clear_cell(std::int64_t c, std::int64_t r) {
-        if (in_grid(c, r)) level[static_cast<std::size_t>(c * maxdy + r)] = Cell{};
+        if (!in_grid(c, r)) return;
+        level[static_cast<std::size_t>(c * maxdy + r)] = Cell{};
+        ++grid_changes;
     }
+    // Counts every change of a cell; a neighbour snapshot read at the same
+    // count around the same cell would read the same elements again.
+    std::uint64_t grid_changes = 0;
     Thing* thing(engine::Handle h) const { return static_cast<Thing*>(get(h)); }
     Thing* controller() const { return thing(CPUowner); }
 

@@ -8,6 +8,10 @@
 namespace game {
 
 void Visit::refresh_os() {
+    if (read_at_changes_ == g.grid_changes && read_c_ == c && read_r_ == r) return;
+    read_at_changes_ = g.grid_changes;
+    read_c_ = c;
+    read_r_ = r;
     const std::int64_t w = g.maxdx, h = g.maxdy;
     const std::int64_t cl = c == 0 ? w - 1 : c - 1, cr = c + 1 == w ? 0 : c + 1;
     const std::int64_t ra = r == 0 ? h - 1 : r - 1, rb = r + 1 == h ? 0 : r + 1;
@@ -27,6 +31,17 @@ void Visit::refresh_os() {
 }
 
 namespace {
+
+constexpr std::int64_t prefetch_rows = 4;
+
+// The lines of an element a visit reads: its identity and its hot record.
+void prefetch(const Thing* t) {
+    if (!t) return;
+    const auto* bytes = reinterpret_cast<const char*>(t);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(reinterpret_cast<const char*>(static_cast<const Record*>(t)));
+    __builtin_prefetch(reinterpret_cast<const char*>(static_cast<const Record*>(t)) + 56);
+}
 
 bool resting_amoeba(const Thing* t) { return t && t->typus == "amoba" && t->falling == 0; }
 bool hates_player(const Thing* t) { return t && t->hateplayer == 1; }
@@ -95,15 +110,30 @@ void run_tick(Game& g) {
         step = 1;
     }
     Visit v(g);
+    const Game::Cell* level = g.level.data();
+    const std::int64_t h = g.maxdy;
     for (; c >= 0 && c < g.maxdx; c += step) {
-        for (std::int64_t r = g.maxdy - 1; r >= 1; --r) {
+        // A visit reads its element and its neighbours in the columns on
+        // either side. Fetching them a few rows ahead hides memory latency on
+        // large grids; it changes nothing else.
+        const Game::Cell* column = level + c * h;
+        const Game::Cell* left = c > 0 ? column - h : nullptr;
+        const Game::Cell* right = c + 1 < g.maxdx ? column + h : nullptr;
+        for (std::int64_t r = h - 1; r >= 1; --r) {
+            if (r >= prefetch_rows) {
+                prefetch(column[r - prefetch_rows].thing);
+                if (left) prefetch(left[r - prefetch_rows].thing);
+                if (right) prefetch(right[r - prefetch_rows].thing);
+            }
             visit_cell(v, c, r);
             if (v.end_tick) return;
         }
     }
     // Commit: every acted mark goes down by one, row 0 included.
-    for (const Game::Cell& cell : g.level) {
-        if (Thing* t = cell.get(); t && t->dirty > 0) --t->dirty;
+    const std::int64_t cells = static_cast<std::int64_t>(g.level.size());
+    for (std::int64_t i = 0; i < cells; ++i) {
+        if (i + prefetch_rows < cells) prefetch(level[i + prefetch_rows].thing);
+        if (Thing* t = level[i].get(); t && t->dirty > 0) --t->dirty;
     }
     if (Thing* ctl = g.controller()) g.set_timer(*ctl, 0, 10);
     for (std::string_view name : {"o_lava", "o_TP"}) {

@@ -48,7 +48,13 @@ struct Visit {
     bool end_tick = false;  // set when the player has entered an open exit
 
     explicit Visit(Game& game) : g(game) {}
+    // Reads the snapshot around (c, r). A refresh that would read exactly
+    // what the last one read (same cell, no cell changed since) is skipped.
     void refresh_os();
+
+private:
+    std::uint64_t read_at_changes_ = ~std::uint64_t{0};
+    std::int64_t read_c_ = -1, read_r_ = -1;
 };
 
 // Runs one tick (the controller's timer 0).
