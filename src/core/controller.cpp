@@ -77,16 +77,36 @@ void fill_grid(Game& g) {
 
     // Elements by the cell whose pixel point their drawn area holds; elements
     // above the visible area (the yam-yam templates) by their cell as well.
-    std::vector<std::vector<Thing*>> in_cell(static_cast<std::size_t>(w * h));
-    std::unordered_map<std::int64_t, std::vector<Thing*>> outside;
+    // Most cells hold one placed element: a flat table keeps those, and the
+    // few cells shared by several keep their lists on the side.
+    std::vector<Thing*> only(static_cast<std::size_t>(w * h), nullptr);
+    std::unordered_map<std::int64_t, std::vector<Thing*>> shared, outside;
     auto cell_key = [](std::int64_t c, std::int64_t r) { return (c << 32) ^ (r & 0xffffffff); };
-    for (engine::Object* o : g.objects_of(*g.k_levelobject)) {
+    for (engine::Object* o : g.all_objects()) {
+        if (!game_kind(*o->kind).element) continue;
         Thing& t = static_cast<Thing&>(*o);
         const auto c = static_cast<std::int64_t>(std::ceil(t.x / cell_size));
         const auto r = static_cast<std::int64_t>(std::ceil(t.y / cell_size));
-        if (g.in_grid(c, r)) in_cell[static_cast<std::size_t>(c * h + r)].push_back(&t);
-        else outside[cell_key(c, r)].push_back(&t);
+        if (!g.in_grid(c, r)) {
+            outside[cell_key(c, r)].push_back(&t);
+            continue;
+        }
+        Thing*& first = only[static_cast<std::size_t>(c * h + r)];
+        if (!first) {
+            first = &t;
+            continue;
+        }
+        auto& list = shared[c * h + r];
+        if (list.empty()) list.push_back(first);
+        list.push_back(&t);
     }
+    std::vector<Thing*> single(1);
+    auto elements_at = [&](std::int64_t c, std::int64_t r) -> const std::vector<Thing*>& {
+        const std::size_t i = static_cast<std::size_t>(c * h + r);
+        if (auto it = shared.find(c * h + r); it != shared.end()) return it->second;
+        single.assign(only[i] ? 1 : 0, only[i]);
+        return single;
+    };
     auto pick = [](const std::vector<Thing*>& here) -> Thing* {
         Thing* chosen = nullptr;
         for (Thing* t : here) {
@@ -99,7 +119,7 @@ void fill_grid(Game& g) {
     const auto cx = static_cast<std::int32_t>(ctl.x), cy = static_cast<std::int32_t>(ctl.y);
     for (std::int64_t c = 0; c < w; ++c) {
         for (std::int64_t r = 0; r < h; ++r) {
-            const auto& here = in_cell[static_cast<std::size_t>(c * h + r)];
+            const auto& here = elements_at(c, r);
             Thing* e = pick(here);
             const auto px = static_cast<std::int32_t>(c * cell_size), py = static_cast<std::int32_t>(r * cell_size);
             if (e && e->typus == "container" && e->colour == "growing item") {
