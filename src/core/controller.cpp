@@ -21,6 +21,12 @@ constexpr int tick_timer = 0;
 
 void controller_create(engine::World& w, engine::Object& o) {
     Game& g = static_cast<Game&>(w);
+    // There is one controller for the whole game: entering the start scene
+    // again must not start the globals afresh.
+    if (Thing* existing = g.controller(); existing && existing != &o) {
+        g.remove(o);
+        return;
+    }
     Globals& gl = g;
     gl = Globals{};
     g.maxdx = g.scene_width() / cell_size + 2;

@@ -119,3 +119,19 @@ TEST(Fill, SceneStartResetsTheInventoryAndTheRoomSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Controller, EnteringTheStartSceneAgainKeepsTheOneControllerAndItsGlobals) {
+    fixture::Scene s("scene t\nsize 3 3\nmap\n###\n# #\n###\nend\n");
+    const engine::Handle first = s->CPUowner;
+    s->level_stars_total = 5;
+    s->goto_scene(0);
+    s.frames(2);  // the start scene, and on to the boot target
+    EXPECT_EQ(s->count_of(*s->k_controller), 1u);
+    EXPECT_EQ(s->CPUowner, first);
+    EXPECT_EQ(s->level_stars_total, 5);
+    EXPECT_EQ(s->scene_number(), 1);
+}
+
+}  // namespace
