@@ -290,11 +290,7 @@ void install_controller(Game& g) {
     holder.name = "YamYam_content";
     g.k_yamyam_content = &g.add_kind(holder);
 
-    engine::PictureInfo off;
-    off.name = "magic_wall_off";
-    off.placeholder = engine::Colour{70, 50, 80, 255};
-    off.label = "used";
-    g.pictures.add(off);
+    g.pictures.add_placeholder("magic_wall_off", 32, 32, engine::Colour{70, 50, 80, 255}, "used");
 }
 
 }  // namespace game

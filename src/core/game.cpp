@@ -199,11 +199,7 @@ Game::Game() {
 
     for (const GameKind& k : kinds_) {
         if (k.picture.empty() || pictures.find(k.picture)) continue;
-        engine::PictureInfo info;
-        info.name = std::string(k.picture);
-        info.placeholder = k.tile;
-        info.label = std::string(k.label);
-        pictures.add(std::move(info));
+        pictures.add_placeholder(std::string(k.picture), 32, 32, k.tile, std::string(k.label));
     }
 }
 

@@ -22,6 +22,9 @@ struct PictureInfo {
 class Pictures {
 public:
     void add(PictureInfo info);
+    // A picture drawn as a tile of one colour with a short label until an
+    // image file of that name exists.
+    void add_placeholder(std::string name, int width, int height, Colour tile, std::string label);
     // nullptr for an unknown name; callers treat that as a 32 x 32 picture.
     const PictureInfo* find(std::string_view name) const;
     const std::unordered_map<std::string, PictureInfo>& all() const { return pictures_; }

@@ -46,11 +46,7 @@ void install_physics(Game& g) {
     fx.label = "crush";
     g.add_kind(fx);
 
-    engine::PictureInfo on;
-    on.name = "wall_magic";
-    on.placeholder = engine::Colour{200, 90, 255, 255};
-    on.label = "MAGIC";
-    g.pictures.add(on);
+    g.pictures.add_placeholder("wall_magic", 32, 32, engine::Colour{200, 90, 255, 255}, "MAGIC");
 }
 
 }  // namespace game

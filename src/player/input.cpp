@@ -179,16 +179,6 @@ void button_dynamite_released(engine::World& w, engine::Object&, engine::Button 
     if (b == engine::Button::left) every_player_drops_dynamite(game_of(w));
 }
 
-void add_picture(Game& g, std::string name, int w, int h, engine::Colour colour, std::string label) {
-    engine::PictureInfo info;
-    info.name = std::move(name);
-    info.width = w;
-    info.height = h;
-    info.placeholder = colour;
-    info.label = std::move(label);
-    g.pictures.add(std::move(info));
-}
-
 }  // namespace
 
 void drop_dynamite(Game& g, Thing& p) {
@@ -244,7 +234,7 @@ void install_player_input(Game& g) {
         pad.parent = &parent;
         g.add_kind(pad);
     }
-    add_picture(g, "pl_arrow", 32, 32, engine::Colour{250, 220, 60, 200}, "^");
+    g.pictures.add_placeholder("pl_arrow", 32, 32, engine::Colour{250, 220, 60, 200}, "^");
 
     GameKind click;
     click.name = "o_pl_click";
@@ -252,7 +242,7 @@ void install_player_input(Game& g) {
     click.create = marker_create;
     click.overlap = click_overlap;
     g.add_kind(click);
-    add_picture(g, "pl_click", 32, 32, engine::Colour{255, 120, 40, 160}, "o");
+    g.pictures.add_placeholder("pl_click", 32, 32, engine::Colour{255, 120, 40, 160}, "o");
 
     GameKind dbl;
     dbl.name = "o_pl_doubleclick";
@@ -260,7 +250,7 @@ void install_player_input(Game& g) {
     dbl.create = marker_create;
     dbl.overlap = doubleclick_overlap;
     g.add_kind(dbl);
-    add_picture(g, "pl_doubleclick", 32, 32, engine::Colour{255, 60, 40, 160}, "oo");
+    g.pictures.add_placeholder("pl_doubleclick", 32, 32, engine::Colour{255, 60, 40, 160}, "oo");
 
     GameKind bar_h;
     bar_h.name = "o_mouse_h";
@@ -269,7 +259,7 @@ void install_player_input(Game& g) {
     bar_h.overlap = bar_h_overlap;
     bar_h.overlap_family = g.k_player;
     g.add_kind(bar_h);
-    add_picture(g, "mouse_h", 96, 4, engine::Colour{255, 255, 255, 90}, "");
+    g.pictures.add_placeholder("mouse_h", 96, 4, engine::Colour{255, 255, 255, 90}, "");
 
     GameKind bar_v;
     bar_v.name = "o_mouse_v";
@@ -278,14 +268,14 @@ void install_player_input(Game& g) {
     bar_v.overlap = bar_v_overlap;
     bar_v.overlap_family = g.k_player;
     g.add_kind(bar_v);
-    add_picture(g, "mouse_v", 4, 96, engine::Colour{255, 255, 255, 90}, "");
+    g.pictures.add_placeholder("mouse_v", 4, 96, engine::Colour{255, 255, 255, 90}, "");
 
     GameKind button;
     button.name = "o_button_dynamite";
     button.picture = "button_dynamite";
     button.pointer_released = button_dynamite_released;
     g.add_kind(button);
-    add_picture(g, "button_dynamite", 64, 32, engine::Colour{200, 30, 30, 255}, "TNT");
+    g.pictures.add_placeholder("button_dynamite", 64, 32, engine::Colour{200, 30, 30, 255}, "TNT");
 }
 
 }  // namespace game

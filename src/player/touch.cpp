@@ -148,15 +148,6 @@ void marker_timer(engine::World&, engine::Object& o, int timer) {
     o.visible = false;
 }
 
-void add_picture(Game& g, std::string name, int size, engine::Colour colour, std::string label) {
-    engine::PictureInfo info;
-    info.name = std::move(name);
-    info.width = info.height = size;
-    info.placeholder = colour;
-    info.label = std::move(label);
-    g.pictures.add(std::move(info));
-}
-
 }  // namespace
 
 void install_touch(Game& g) {
@@ -168,7 +159,7 @@ void install_touch(Game& g) {
     controller.global_released = controller_released;
     controller.draw = controller_draw;
     g.add_kind(controller);
-    add_picture(g, "touch_controller", controller_size, engine::Colour{255, 255, 255, 60}, "stick");
+    g.pictures.add_placeholder("touch_controller", controller_size, controller_size, engine::Colour{255, 255, 255, 60}, "stick");
 
     GameKind marker;
     marker.name = "o_fingerprint";
@@ -177,7 +168,7 @@ void install_touch(Game& g) {
     marker.step = marker_step;
     marker.timer = marker_timer;
     g.add_kind(marker);
-    add_picture(g, "fingerprint", marker_size, engine::Colour{255, 255, 255, 120}, "");
+    g.pictures.add_placeholder("fingerprint", marker_size, marker_size, engine::Colour{255, 255, 255, 120}, "");
 }
 
 }  // namespace game
