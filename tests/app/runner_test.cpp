@@ -14,8 +14,10 @@
 
 namespace {
 
+// A folder of each test's own: CTest runs the tests in parallel processes.
 std::filesystem::path work_dir() {
-    auto dir = std::filesystem::temp_directory_path() / "gleamhollow_runner_test";
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto dir = std::filesystem::temp_directory_path() / ("gleamhollow_runner_test_" + std::string(test->name()));
     std::filesystem::create_directories(dir);
     return dir;
 }
