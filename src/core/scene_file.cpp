@@ -14,6 +14,10 @@ namespace game {
 
 namespace {
 
+// Every cell holds an element of a few hundred bytes: larger scenes would not
+// fit the memory of the machines the game runs on.
+constexpr std::int64_t max_cells = 1024 * 1024;
+
 constexpr LegendEntry default_legend[] = {
     {'#', "o_solid"},         {'%', "o_steel_round"},     {'.', "o_dirt"},          {',', "o_dirt_round"},
     {':', "o_gras"},          {'P', "o_player"},          {'O', "o_rock"},          {'*', "gem_emerald"},
@@ -151,6 +155,7 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
             if (words.size() != 3 || !number(words[1], w) || !number(words[2], h) || w < 1 || h < 1 || w > 4096 ||
                 h > 4096)
                 return fail("expected: size COLUMNS ROWS (1 to 4096)");
+            if (w * h > max_cells) return fail("a scene may hold at most 1024 x 1024 cells");
             scene.width = static_cast<int>(w * cell_size);
             scene.height = static_cast<int>(h * cell_size);
             have_size = true;
@@ -207,6 +212,10 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
     }
     if (!have_size) {
         if (map_width == 0) { line_no = 1; return fail("no size statement and no map"); }
+        if (static_cast<std::int64_t>(map_width) * map_row > max_cells) {
+            line_no = map_start_line;
+            return fail("a scene may hold at most 1024 x 1024 cells");
+        }
         scene.width = map_width * cell_size;
         scene.height = map_row * cell_size;
     }

@@ -67,6 +67,7 @@ TEST(SceneFile, BadInputGivesOneMessageWithItsLine) {
         {"scene a\nset nothing 3\n", "f:2: unknown setting: nothing"},
         {"scene a\nset level_time soon\n", "f:2: not a whole number: soon"},
         {"scene a\nsize 0 3\n", "f:2: expected: size COLUMNS ROWS (1 to 4096)"},
+        {"scene a\nsize 4096 1024\n", "f:2: a scene may hold at most 1024 x 1024 cells"},
         {"scene a\nat o_rock 1 2 hint_text=\"open\n", "f:2: unclosed quote"},
         {"scene a\nend\n", "f:2: end without map"},
     };
