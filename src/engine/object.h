@@ -41,9 +41,9 @@ struct Object {
     float image_index = 0;
     float image_speed = 0;       // frames of animation advanced per frame
 
-    // The frame each timer fires in, or timer_off. Frame numbers fit 32 bits
-    // for over a year of play at 60 frames a second.
-    std::array<std::int32_t, timer_count> timer_due = timers_off();
+    // Where the world keeps this object's timers (0: none armed yet). Most
+    // objects never arm one, so timers live beside the objects.
+    std::uint32_t timer_block = 0;
 
     virtual ~Object() = default;
     Object() = default;

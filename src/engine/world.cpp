@@ -28,6 +28,8 @@ void World::release_all_objects() {
     dead_.clear();
     hovered_.clear();
     timer_heap_.clear();
+    timer_blocks_.clear();
+    free_timer_blocks_.clear();
     live_count_ = 0;
 }
 
@@ -156,7 +158,7 @@ Object* World::copy(const Object& source) {
     o->dying = false;
     o->active = true;
     // Timers belong to the source's own schedule; the copy starts with none.
-    o->timer_due = timers_off();
+    o->timer_block = 0;
     return o;
 }
 
@@ -241,7 +243,7 @@ void World::deactivate(const Kind& family) {
         auto& frozen = frozen_timers_[o->handle.index];
         for (int t = 0; t < timer_count; ++t) {
             frozen[static_cast<std::size_t>(t)] = timer_left(*o, t);
-            o->timer_due[static_cast<std::size_t>(t)] = timer_off;
+            if (std::int32_t* due = timer_slot(*o, t)) *due = timer_off;
         }
     }
 }
@@ -260,16 +262,37 @@ void World::activate(const Kind& family) {
 
 // ---- timers ------------------------------------------------------------
 
+void World::release_timer_block(Object& o) {
+    if (!o.timer_block) return;
+    free_timer_blocks_.push_back(o.timer_block);
+    o.timer_block = 0;
+}
+
 void World::set_timer(Object& o, int timer, std::int64_t frames) {
-    auto& due = o.timer_due[static_cast<std::size_t>(timer)];
-    if (frames <= 0) { due = timer_off; return; }
+    if (frames <= 0) {
+        if (std::int32_t* slot = timer_slot(o, timer)) *slot = timer_off;
+        return;
+    }
+    if (!o.timer_block) {
+        if (!free_timer_blocks_.empty()) {
+            o.timer_block = free_timer_blocks_.back();
+            free_timer_blocks_.pop_back();
+            timer_blocks_[o.timer_block - 1] = timers_off();
+        } else {
+            timer_blocks_.push_back(timers_off());
+            o.timer_block = static_cast<std::uint32_t>(timer_blocks_.size());
+        }
+    }
+    std::int32_t& due = *timer_slot(o, timer);
     due = static_cast<std::int32_t>(frame_index_ + frames);
     timer_heap_.push_back(TimerEntry{due, o.seq, timer, o.handle});
     std::push_heap(timer_heap_.begin(), timer_heap_.end(), std::greater<>{});
 }
 
 std::int64_t World::timer_left(const Object& o, int timer) const {
-    const std::int64_t due = o.timer_due[static_cast<std::size_t>(timer)];  // widened
+    const std::int32_t* slot = timer_slot(o, timer);
+    if (!slot) return 0;
+    const std::int64_t due = *slot;
     return due != timer_off && due > frame_index_ ? due - frame_index_ : 0;
 }
 
@@ -279,8 +302,9 @@ void World::run_timers() {
         const TimerEntry e = timer_heap_.back();
         timer_heap_.pop_back();
         Object* o = get(e.handle);
-        if (!o || o->timer_due[static_cast<std::size_t>(e.timer)] != e.due) continue;  // stale
-        o->timer_due[static_cast<std::size_t>(e.timer)] = timer_off;
+        std::int32_t* slot = o ? timer_slot(*o, e.timer) : nullptr;
+        if (!slot || *slot != e.due) continue;  // stale
+        *slot = timer_off;
         if (o->kind->timer) o->kind->timer(*this, *o, e.timer);
     }
 }
@@ -480,6 +504,7 @@ void World::sweep() {
     if (dead_.empty()) return;
     for (Object* o : dead_) {
         frozen_timers_.erase(o->handle.index);
+        release_timer_block(*o);
         Slot& s = slots_[o->handle.index];
         s.object = nullptr;
         ++s.generation;

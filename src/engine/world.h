@@ -250,6 +250,18 @@ private:
     std::vector<Object*> dead_;                  // removed, awaiting the sweep
     std::vector<TimerEntry> timer_heap_;
     std::vector<Object*> hovered_;
+    // Timers by block (Object::timer_block - 1): the frame each fires in, or
+    // timer_off. Frame numbers fit 32 bits for over a year at 60 a second.
+    using TimerBlock = std::array<std::int32_t, timer_count>;
+    std::vector<TimerBlock> timer_blocks_;
+    std::vector<std::uint32_t> free_timer_blocks_;
+    std::int32_t* timer_slot(const Object& o, int timer) {
+        return o.timer_block ? &timer_blocks_[o.timer_block - 1][static_cast<std::size_t>(timer)] : nullptr;
+    }
+    const std::int32_t* timer_slot(const Object& o, int timer) const {
+        return o.timer_block ? &timer_blocks_[o.timer_block - 1][static_cast<std::size_t>(timer)] : nullptr;
+    }
+    void release_timer_block(Object& o);
     // Frames left on the timers of objects out of action, by slot.
     std::unordered_map<std::uint32_t, std::array<std::int64_t, timer_count>> frozen_timers_;
     std::uint64_t next_seq_ = 1;
