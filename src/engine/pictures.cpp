@@ -19,7 +19,7 @@ void Pictures::add_placeholder(std::string name, int width, int height, Colour t
 }
 
 const PictureInfo* Pictures::find(std::string_view name) const {
-    auto it = pictures_.find(std::string(name));
+    auto it = pictures_.find(name);
     return it == pictures_.end() ? nullptr : &it->second;
 }
 

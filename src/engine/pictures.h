@@ -3,6 +3,7 @@
 // A picture without an image file is drawn as a coloured tile with a label.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,10 +28,17 @@ public:
     void add_placeholder(std::string name, int width, int height, Colour tile, std::string label);
     // nullptr for an unknown name; callers treat that as a 32 x 32 picture.
     const PictureInfo* find(std::string_view name) const;
-    const std::unordered_map<std::string, PictureInfo>& all() const { return pictures_; }
+    // Looked up by name every frame for every object drawn: no string is
+    // made for a look-up.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Map = std::unordered_map<std::string, PictureInfo, NameHash, std::equal_to<>>;
+    const Map& all() const { return pictures_; }
 
 private:
-    std::unordered_map<std::string, PictureInfo> pictures_;
+    Map pictures_;
 };
 
 }  // namespace engine

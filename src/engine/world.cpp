@@ -27,7 +27,8 @@ void World::release_all_objects() {
     for (auto& list : by_kind_) list.clear();
     dead_.clear();
     hovered_.clear();
-    timer_heap_.clear();
+    for (auto& bucket : timer_wheel_) bucket.clear();
+    timer_far_.clear();
     timer_blocks_.clear();
     free_timer_blocks_.clear();
     live_count_ = 0;
@@ -285,8 +286,13 @@ void World::set_timer(Object& o, int timer, std::int64_t frames) {
     }
     std::int32_t& due = *timer_slot(o, timer);
     due = static_cast<std::int32_t>(frame_index_ + frames);
-    timer_heap_.push_back(TimerEntry{due, o.seq, timer, o.handle});
-    std::push_heap(timer_heap_.begin(), timer_heap_.end(), std::greater<>{});
+    const TimerEntry entry{due, o.seq, timer, o.handle};
+    if (frames < timer_wheel_size) {
+        timer_wheel_[static_cast<std::size_t>(due % timer_wheel_size)].push_back(entry);
+    } else {
+        timer_far_.push_back(entry);
+        std::push_heap(timer_far_.begin(), timer_far_.end(), std::greater<>{});
+    }
 }
 
 std::int64_t World::timer_left(const Object& o, int timer) const {
@@ -297,16 +303,29 @@ std::int64_t World::timer_left(const Object& o, int timer) const {
 }
 
 void World::run_timers() {
-    while (!timer_heap_.empty() && timer_heap_.front().due <= frame_index_) {
-        std::pop_heap(timer_heap_.begin(), timer_heap_.end(), std::greater<>{});
-        const TimerEntry e = timer_heap_.back();
-        timer_heap_.pop_back();
+    // Far timers that have come within the wheel's reach move into it.
+    while (!timer_far_.empty() && timer_far_.front().due - frame_index_ < timer_wheel_size) {
+        std::pop_heap(timer_far_.begin(), timer_far_.end(), std::greater<>{});
+        const TimerEntry e = timer_far_.back();
+        timer_far_.pop_back();
+        if (e.due >= frame_index_) timer_wheel_[static_cast<std::size_t>(e.due % timer_wheel_size)].push_back(e);
+    }
+    // Every entry in this frame's bucket is due now: a bucket is emptied each
+    // time its frame comes, and nothing is put more than a lap ahead.
+    auto& bucket = timer_wheel_[static_cast<std::size_t>(frame_index_ % timer_wheel_size)];
+    if (bucket.empty()) return;
+    timers_firing_.swap(bucket);
+    std::sort(timers_firing_.begin(), timers_firing_.end(), [](const TimerEntry& a, const TimerEntry& b) {
+        return a.seq != b.seq ? a.seq < b.seq : a.timer < b.timer;
+    });
+    for (const TimerEntry& e : timers_firing_) {
         Object* o = get(e.handle);
         std::int32_t* slot = o ? timer_slot(*o, e.timer) : nullptr;
         if (!slot || *slot != e.due) continue;  // stale
         *slot = timer_off;
         if (o->kind->timer) o->kind->timer(*this, *o, e.timer);
     }
+    timers_firing_.clear();
 }
 
 // ---- scenes ------------------------------------------------------------
@@ -469,10 +488,14 @@ void World::draw_self(const Object& o, Canvas& canvas) const {
     if (o.picture.empty()) return;
     PictureDraw p;
     p.name = o.picture;
-    const PictureInfo* info = pictures.find(o.picture);
-    const int frames = info ? std::max(1, info->frames) : 1;
-    p.image = static_cast<int>(std::floor(o.image_index)) % frames;
-    if (p.image < 0) p.image += frames;
+    if (o.image_index != 0) {
+        // Only an animated picture needs its frame count (the canvas finds
+        // the picture itself).
+        const PictureInfo* info = pictures.find(o.picture);
+        const int frames = info ? std::max(1, info->frames) : 1;
+        p.image = static_cast<int>(std::floor(o.image_index)) % frames;
+        if (p.image < 0) p.image += frames;
+    }
     p.x = o.x;
     p.y = o.y;
     p.rotation = o.rotation;

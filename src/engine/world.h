@@ -248,7 +248,13 @@ private:
     std::vector<Object*> order_;                 // placement order, may hold dead
     std::vector<std::vector<Object*>> by_kind_;  // by kind id, placement order
     std::vector<Object*> dead_;                  // removed, awaiting the sweep
-    std::vector<TimerEntry> timer_heap_;
+    // Armed timers: a wheel of one bucket per frame for the next
+    // timer_wheel_size frames, and a heap for those further ahead. Entries
+    // of timers set again or disarmed since are skipped when they come due.
+    static constexpr std::int64_t timer_wheel_size = 1024;
+    std::vector<std::vector<TimerEntry>> timer_wheel_{static_cast<std::size_t>(timer_wheel_size)};
+    std::vector<TimerEntry> timer_far_;   // min-heap by due frame
+    std::vector<TimerEntry> timers_firing_;
     std::vector<Object*> hovered_;
     // Timers by block (Object::timer_block - 1): the frame each fires in, or
     // timer_off. Frame numbers fit 32 bits for over a year at 60 a second.
