@@ -18,36 +18,37 @@ namespace game {
 
 struct Record {
     // What every visit of the tick reads comes first, within one cache line.
-    // Family and sub-kind; compared as exact texts.
-    std::string_view typus = "nix";
-    std::int32_t posx = -1, posy = -1;     // the element's cell, -1 when not placed
-    std::int32_t dirty = 0;                // acted mark and wait counter
-    std::int32_t falling = 0;              // 0 resting, 1 about to fall, n cells fallen + 1
-    std::int32_t pushable = 0, pushabley = 0;  // travel given by a sideways / vertical push
-    std::int32_t drift = 0, drifty = 0;        // travel still to go (cells, signed)
+    // Small counts and cell numbers are 16-bit: scenes hold at most 1024
+    // cells a side.
+    std::string_view typus = "nix";          // family; compared as exact text
+    std::int16_t posx = -1, posy = -1;       // the element's cell, -1 when not placed
+    std::int16_t dirty = 0;                  // acted mark and wait counter
+    std::int16_t falling = 0;                // 0 resting, 1 about to fall, n cells fallen + 1
+    std::int16_t pushable = 0, pushabley = 0;  // travel given by a sideways / vertical push
+    std::int16_t drift = 0, drifty = 0;        // travel still to go (cells, signed)
     std::uint8_t collectable = 0, roundish = 1, living = 0, burnable = 0, explosive = 0;
     std::uint8_t hateamoba = 0, hateplayer = 0, knockothers = 0;
-    std::string_view colour = "nil";
-    std::int32_t new_x = 0, new_y = 0;     // glide end point, pixels
-    std::int32_t old_x = 0, old_y = 0;     // glide start point, pixels
-    std::int32_t pixel_steps = 10;         // frames of glide left
-    std::int32_t dirtydelay = 1;           // dirty set after an alien's step
-    engine::Handle owner;                  // on whose behalf it stands in the grid
-    std::int32_t emeraldvalue = 0;             // gem points when collected
-    const engine::Kind* my_type = nullptr;     // kind copies are made from; nullptr: own kind
+    std::int16_t pixel_steps = 10;           // frames of glide left
+    std::int16_t dirtydelay = 1;             // dirty set after an alien's step
+    std::int16_t emeraldvalue = 0;           // gem points when collected
+    // Creatures (the player uses oldposx/oldposy too).
+    std::int16_t movementpattern = 0, oldposx = 0, oldposy = 0;
+    // Amoeba, machines, alien wheels (their larger counts below).
+    std::int16_t die_when_surrounded = 0, machine_state = 0, alien_wheel_time = 0;
+    // The player.
+    std::int16_t try_move_x = 0, try_move_y = 0, move_x = 0, move_y = 0, move_diagonal_laststep = 0;
 
+    std::string_view colour = "nil";         // sub-kind; compared as exact text
+    std::int32_t new_x = 0, new_y = 0;       // glide end point, pixels
+    std::int32_t old_x = 0, old_y = 0;       // glide start point, pixels
+    engine::Handle owner;                    // on whose behalf it stands in the grid
+    const engine::Kind* my_type = nullptr;   // kind copies are made from; nullptr: own kind
     // Containers, ice, floaters, ghosts. A null handle in content or
     // next_item_to_suck_in of a kind that carries them means the element itself.
     engine::Handle content, next_item_to_suck_in;
     std::string_view string_content;
-    // Creatures (the player uses oldposx/oldposy too).
-    std::int32_t movementpattern = 0, oldposx = 0, oldposy = 0;
-    // Amoeba.
-    std::int32_t die_when_surrounded = 0, grow = 0, amoba_grow_speed = 0;
-    // Machines and alien wheels.
-    std::int32_t machine_state = 0, distance2lever = 0, alien_wheel_time = 0;
-    // The player.
-    std::int32_t try_move_x = 0, try_move_y = 0, move_x = 0, move_y = 0, move_diagonal_laststep = 0;
+    std::int32_t grow = 0, amoba_grow_speed = 0;  // amoeba growth countdown and speed (ticks)
+    std::int32_t distance2lever = 0;              // machines: steps to the driving lever
 };
 
 // Which kind-specific groups of the record a kind carries (for the dump and

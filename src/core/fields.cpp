@@ -15,6 +15,7 @@ namespace {
 struct Accessor {
     FieldInfo info;
     std::int32_t Record::*number = nullptr;
+    std::int16_t Record::*small = nullptr;
     std::uint8_t Record::*flag = nullptr;
     std::string_view Record::*text = nullptr;
     engine::Handle Record::*handle = nullptr;
@@ -22,33 +23,35 @@ struct Accessor {
 
 constexpr std::uint32_t common = 0;
 
-#define NUM(n, g) Accessor{{#n, FieldType::number, g, true}, &Record::n, nullptr, nullptr, nullptr}
-#define FLAG(n) Accessor{{#n, FieldType::flag, common, true}, nullptr, &Record::n, nullptr, nullptr}
-#define TEXT(n, g) Accessor{{#n, FieldType::text, g, true}, nullptr, nullptr, &Record::n, nullptr}
-#define HANDLE(n, g) Accessor{{#n, FieldType::handle, g, false}, nullptr, nullptr, nullptr, &Record::n}
+#define NUM(n, g) Accessor{{#n, FieldType::number, g, true}, &Record::n, nullptr, nullptr, nullptr, nullptr}
+#define SMALL(n, g) Accessor{{#n, FieldType::small, g, true}, nullptr, &Record::n, nullptr, nullptr, nullptr}
+#define FLAG(n) Accessor{{#n, FieldType::flag, common, true}, nullptr, nullptr, &Record::n, nullptr, nullptr}
+#define TEXT(n, g) Accessor{{#n, FieldType::text, g, true}, nullptr, nullptr, nullptr, &Record::n, nullptr}
+#define HANDLE(n, g) Accessor{{#n, FieldType::handle, g, false}, nullptr, nullptr, nullptr, nullptr, &Record::n}
 
 const Accessor accessors[] = {
     TEXT(typus, common), TEXT(colour, common),
-    NUM(posx, common), NUM(posy, common), NUM(new_x, common), NUM(new_y, common), NUM(old_x, common),
-    NUM(old_y, common), NUM(pixel_steps, common), HANDLE(owner, common), NUM(dirty, common),
-    NUM(dirtydelay, common), NUM(falling, common),
+    SMALL(posx, common), SMALL(posy, common), NUM(new_x, common), NUM(new_y, common), NUM(old_x, common),
+    NUM(old_y, common), SMALL(pixel_steps, common), HANDLE(owner, common), SMALL(dirty, common),
+    SMALL(dirtydelay, common), SMALL(falling, common),
     FLAG(collectable), FLAG(roundish), FLAG(living), FLAG(burnable), FLAG(explosive), FLAG(hateamoba),
     FLAG(hateplayer), FLAG(knockothers),
-    NUM(pushable, common), NUM(pushabley, common), NUM(drift, common), NUM(drifty, common),
-    NUM(emeraldvalue, common),
+    SMALL(pushable, common), SMALL(pushabley, common), SMALL(drift, common), SMALL(drifty, common),
+    SMALL(emeraldvalue, common),
     Accessor{{"my_type", FieldType::kind, common, true}},
     HANDLE(content, carries_content), HANDLE(next_item_to_suck_in, carries_content),
     TEXT(string_content, carries_content),
-    NUM(movementpattern, carries_creature), NUM(oldposx, carries_creature | carries_player),
-    NUM(oldposy, carries_creature | carries_player),
-    NUM(die_when_surrounded, carries_amoeba), NUM(grow, carries_amoeba), NUM(amoba_grow_speed, carries_amoeba),
-    NUM(machine_state, carries_machine), NUM(distance2lever, carries_machine),
-    NUM(alien_wheel_time, carries_wheel),
-    NUM(try_move_x, carries_player), NUM(try_move_y, carries_player), NUM(move_x, carries_player),
-    NUM(move_y, carries_player), NUM(move_diagonal_laststep, carries_player),
+    SMALL(movementpattern, carries_creature), SMALL(oldposx, carries_creature | carries_player),
+    SMALL(oldposy, carries_creature | carries_player),
+    SMALL(die_when_surrounded, carries_amoeba), NUM(grow, carries_amoeba), NUM(amoba_grow_speed, carries_amoeba),
+    SMALL(machine_state, carries_machine), NUM(distance2lever, carries_machine),
+    SMALL(alien_wheel_time, carries_wheel),
+    SMALL(try_move_x, carries_player), SMALL(try_move_y, carries_player), SMALL(move_x, carries_player),
+    SMALL(move_y, carries_player), SMALL(move_diagonal_laststep, carries_player),
 };
 
 #undef NUM
+#undef SMALL
 #undef FLAG
 #undef TEXT
 #undef HANDLE
@@ -84,6 +87,10 @@ std::string check_value(const FieldInfo& f, std::string_view value) {
     switch (f.type) {
     case FieldType::number:
         if (!parse_int(value, n) || n < INT32_MIN || n > INT32_MAX) return "not a whole number: " + std::string(value);
+        return {};
+    case FieldType::small:
+        if (!parse_int(value, n)) return "not a whole number: " + std::string(value);
+        if (n < INT16_MIN || n > INT16_MAX) return "out of range (-32768 to 32767): " + std::string(value);
         return {};
     case FieldType::flag:
         if (value != "0" && value != "1") return "a flag must be 0 or 1: " + std::string(value);
@@ -130,6 +137,7 @@ bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value,
     double d = 0;
     if (const Accessor* a = find_accessor(name)) {
         if (a->number) { parse_int(value, n); t.*(a->number) = static_cast<std::int32_t>(n); }
+        else if (a->small) { parse_int(value, n); t.*(a->small) = static_cast<std::int16_t>(n); }
         else if (a->flag) { t.*(a->flag) = value == "1" ? 1 : 0; }
         else if (a->text) { t.*(a->text) = g.intern(value); }
         else if (a->info.type == FieldType::kind) {
@@ -177,6 +185,7 @@ void record_to_json(const Game& g, const Thing& t, nlohmann::json& out) {
         if (a.info.group != common && !(a.info.group & carries)) continue;
         const std::string key(a.info.name);
         if (a.number) out[key] = t.*(a.number);
+        else if (a.small) out[key] = t.*(a.small);
         else if (a.flag) out[key] = static_cast<int>(t.*(a.flag));
         else if (a.text) out[key] = std::string(t.*(a.text));
         else if (a.handle) {

@@ -3,6 +3,7 @@
 #include "core/game.h"
 
 #include <cmath>
+#include <type_traits>
 #include <new>
 #include <stdexcept>
 
@@ -104,7 +105,9 @@ void apply_values(Record& r, const Values& v) {
     if (!v.colour.empty()) r.colour = v.colour;
     if (!v.string_content.empty()) r.string_content = v.string_content;
     auto set8 = [](std::uint8_t& dst, int src) { if (src != unset) dst = static_cast<std::uint8_t>(src); };
-    auto set32 = [](std::int32_t& dst, int src) { if (src != unset) dst = src; };
+    auto set32 = [](auto& dst, int src) {
+        if (src != unset) dst = static_cast<std::remove_reference_t<decltype(dst)>>(src);
+    };
     set8(r.collectable, v.collectable);
     set8(r.roundish, v.roundish);
     set8(r.living, v.living);
