@@ -23,7 +23,7 @@ void snow_timer(engine::World& w, engine::Object& o, int timer) {
 // A caption: its hint_text, centred on its position in the large font,
 // bobbing gently.
 void caption_draw(engine::World& w, engine::Object& o) {
-    const Thing& t = static_cast<const Thing&>(o);
+    const SceneThing& t = static_cast<const SceneThing&>(o);
     engine::Canvas* canvas = w.canvas();
     if (!canvas) return;
     const float bob = 3.0f * std::sin(static_cast<float>(w.frame()) * 0.05f);

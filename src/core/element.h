@@ -17,17 +17,17 @@
 namespace game {
 
 struct Record {
-    // What every visit of the tick reads comes first, within one cache line.
-    // Small counts and cell numbers are 16-bit: scenes hold at most 1024
-    // cells a side.
+    // What every visit of the tick reads comes first, in the 32 bytes that
+    // share a cache line with the end of the object header. Small counts and
+    // cell numbers are 16-bit: scenes hold at most 1024 cells a side.
     std::string_view typus = "nix";          // family; compared as exact text
     std::int16_t posx = -1, posy = -1;       // the element's cell, -1 when not placed
     std::int16_t dirty = 0;                  // acted mark and wait counter
     std::int16_t falling = 0;                // 0 resting, 1 about to fall, n cells fallen + 1
     std::int16_t pushable = 0, pushabley = 0;  // travel given by a sideways / vertical push
+    std::uint8_t hateamoba = 0, hateplayer = 0, collectable = 0, roundish = 1;
+    std::uint8_t living = 0, burnable = 0, explosive = 0, knockothers = 0;
     std::int16_t drift = 0, drifty = 0;        // travel still to go (cells, signed)
-    std::uint8_t collectable = 0, roundish = 1, living = 0, burnable = 0, explosive = 0;
-    std::uint8_t hateamoba = 0, hateplayer = 0, knockothers = 0;
     std::int16_t pixel_steps = 10;           // frames of glide left
     std::int16_t dirtydelay = 1;             // dirty set after an alien's step
     std::int16_t emeraldvalue = 0;           // gem points when collected
@@ -37,6 +37,7 @@ struct Record {
     std::int16_t die_when_surrounded = 0, machine_state = 0, alien_wheel_time = 0;
     // The player.
     std::int16_t try_move_x = 0, try_move_y = 0, move_x = 0, move_y = 0, move_diagonal_laststep = 0;
+    std::int32_t distance2lever = 0;         // machines: steps to the driving lever
 
     std::string_view colour = "nil";         // sub-kind; compared as exact text
     std::int32_t new_x = 0, new_y = 0;       // glide end point, pixels
@@ -48,7 +49,6 @@ struct Record {
     engine::Handle content, next_item_to_suck_in;
     std::string_view string_content;
     std::int32_t grow = 0, amoba_grow_speed = 0;  // amoeba growth countdown and speed (ticks)
-    std::int32_t distance2lever = 0;              // machines: steps to the driving lever
 };
 
 // Which kind-specific groups of the record a kind carries (for the dump and
@@ -63,9 +63,13 @@ enum Carries : std::uint32_t {
     carries_player = 1u << 5,      // intent and grab fields, oldposx, oldposy
 };
 
-// Every object of the game. Scene objects that are not grid elements use the
-// fields below the record.
-struct Thing : engine::Object, Record {
+// Every object of the game: the engine's part and the record.
+struct Thing : engine::Object, Record {};
+
+// The scene objects that stand in no grid cell (the level controller,
+// buttons, hints, pads, the touch controller) are made as SceneThings, with
+// the fields below; grid elements are plain Things and carry none of them.
+struct SceneThing : Thing {
     std::string hint_text;   // hints and labels placed in a scene
     std::int32_t level_no = 0;
     // The touch controller's swipe: the anchor and the latest snapped

@@ -22,6 +22,7 @@ struct Accessor {
 };
 
 constexpr std::uint32_t common = 0;
+constexpr std::uint32_t scene_objects_only = 1u << 31;  // not for grid elements
 
 #define NUM(n, g) Accessor{{#n, FieldType::number, g, true}, &Record::n, nullptr, nullptr, nullptr, nullptr}
 #define SMALL(n, g) Accessor{{#n, FieldType::small, g, true}, nullptr, &Record::n, nullptr, nullptr, nullptr}
@@ -61,8 +62,8 @@ const FieldInfo object_fields[] = {
     {"rot", FieldType::real, common, true},
     {"xscale", FieldType::real, common, true},
     {"yscale", FieldType::real, common, true},
-    {"hint_text", FieldType::text, common, true},
-    {"level_no", FieldType::number, common, true},
+    {"hint_text", FieldType::text, scene_objects_only, true},
+    {"level_no", FieldType::number, scene_objects_only, true},
 };
 
 const Accessor* find_accessor(std::string_view name) {
@@ -124,14 +125,16 @@ const FieldInfo* find_field(std::string_view name) {
     return nullptr;
 }
 
-std::string check_field(std::string_view name, std::string_view value) {
+std::string check_field(std::string_view name, std::string_view value, bool grid_element) {
     const FieldInfo* f = find_field(name);
     if (!f) return "unknown field: " + std::string(name);
+    if (grid_element && f->group == scene_objects_only)
+        return "field " + std::string(name) + " belongs to scene objects, not to grid elements";
     return check_value(*f, value);
 }
 
 bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value, std::string& error) {
-    error = check_field(name, value);
+    error = check_field(name, value, game_kind(*t.kind).element);
     if (!error.empty()) return false;
     std::int64_t n = 0;
     double d = 0;
@@ -150,8 +153,13 @@ bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value,
     if (name == "rot") { parse_real(value, d); t.rotation = static_cast<float>(d); }
     else if (name == "xscale") { parse_real(value, d); t.xscale = static_cast<float>(d); }
     else if (name == "yscale") { parse_real(value, d); t.yscale = static_cast<float>(d); }
-    else if (name == "hint_text") t.hint_text = std::string(value);
-    else if (name == "level_no") { parse_int(value, n); t.level_no = static_cast<std::int32_t>(n); }
+    else if (auto* scene = dynamic_cast<SceneThing*>(&t)) {
+        if (name == "hint_text") scene->hint_text = std::string(value);
+        else if (name == "level_no") { parse_int(value, n); scene->level_no = static_cast<std::int32_t>(n); }
+    } else {
+        error = "field " + std::string(name) + " belongs to scene objects, not to grid elements";
+        return false;
+    }
     return true;
 }
 

@@ -27,8 +27,9 @@ struct FieldInfo {
 // nullptr for a name no object has.
 const FieldInfo* find_field(std::string_view name);
 
-// Checks a field setting without an object: empty when fine, else the reason.
-std::string check_field(std::string_view name, std::string_view value);
+// Checks a field setting for an object of a grid element kind or of another
+// kind: empty when fine, else the reason.
+std::string check_field(std::string_view name, std::string_view value, bool grid_element);
 // Sets a field; false (with the reason) when the name or value is bad.
 bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value, std::string& error);
 

@@ -238,8 +238,17 @@ void Game::scene_entering(const engine::SceneDef& scene) {
     }
 }
 
+void Game::copy_record(engine::Object& dst, const engine::Object& src) {
+    // A copy is made of the source's own kind, so both are of one type.
+    if (auto* scene_dst = dynamic_cast<SceneThing*>(&dst))
+        *scene_dst = dynamic_cast<const SceneThing&>(src);
+    else
+        static_cast<Thing&>(dst) = static_cast<const Thing&>(src);
+}
+
 engine::Object* Game::allocate_object(const engine::Kind& kind, float x, float y) {
-    if (arena_.base && game_kind(kind).element && x >= 0 && y >= 0) {
+    if (!game_kind(kind).element) return new SceneThing();
+    if (arena_.base && x >= 0 && y >= 0) {
         const auto c = static_cast<std::int64_t>(x) / cell_size, r = static_cast<std::int64_t>(y) / cell_size;
         if (static_cast<float>(c * cell_size) == x && static_cast<float>(r * cell_size) == y && c < arena_.columns &&
             r < arena_.rows) {
@@ -265,6 +274,10 @@ engine::Object* Game::allocate_object(const engine::Kind& kind, float x, float y
 }
 
 void Game::free_object(engine::Object* o) {
+    if (auto* scene_thing = dynamic_cast<SceneThing*>(o)) {
+        delete scene_thing;
+        return;
+    }
     Thing* t = static_cast<Thing*>(o);
     t->alive = false;
     if (arena_.base && t >= arena_.base && t < arena_.base + arena_.state.size()) {

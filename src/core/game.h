@@ -128,9 +128,7 @@ protected:
     engine::Object* allocate_object(const engine::Kind& kind, float x, float y) override;
     void free_object(engine::Object* o) override;
     void scene_entering(const engine::SceneDef& scene) override;
-    void copy_record(engine::Object& dst, const engine::Object& src) override {
-        static_cast<Thing&>(dst) = static_cast<const Thing&>(src);
-    }
+    void copy_record(engine::Object& dst, const engine::Object& src) override;
     void apply_field(engine::Object& o, const std::string& name, const std::string& value) override;
     void apply_scene_settings(const engine::SceneDef& scene) override;
     void scene_entered() override;

@@ -91,14 +91,17 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
     for (const LegendEntry& e : default_legend)
         if (const GameKind* k = g.kind(e.kind)) legend[e.ch] = LegendValue{k, {}};
 
-    auto parse_fields = [&](const std::vector<std::string>& words, std::size_t from, engine::FieldSettings& out,
-                            std::string& error) {
+    auto parse_fields = [&](const engine::Kind& kind, const std::vector<std::string>& words, std::size_t from,
+                            engine::FieldSettings& out, std::string& error) {
         for (std::size_t i = from; i < words.size(); ++i) {
             const std::string& w = words[i];
             const auto eq = w.find('=');
             if (eq == std::string::npos || eq == 0) { error = "expected NAME=VALUE, found: " + w; return false; }
             std::string name = w.substr(0, eq), value = w.substr(eq + 1);
-            if (std::string why = check_field(name, value); !why.empty()) { error = why; return false; }
+            if (std::string why = check_field(name, value, game_kind(kind).element); !why.empty()) {
+                error = why;
+                return false;
+            }
             out.emplace_back(std::move(name), std::move(value));
         }
         return true;
@@ -174,7 +177,7 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
             if (!k) return fail("unknown kind: " + words[2]);
             LegendValue v{k, {}};
             std::string why;
-            if (!parse_fields(words, 3, v.fields, why)) return fail(why);
+            if (!parse_fields(*k, words, 3, v.fields, why)) return fail(why);
             legend[words[1][0]] = std::move(v);
         } else if (st == "map") {
             if (words.size() != 1) return fail("expected: map");
@@ -194,7 +197,7 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
             p.y = static_cast<float>(b * scale);
             p.source_line = line_no;
             std::string why;
-            if (!parse_fields(words, 4, p.fields, why)) return fail(why);
+            if (!parse_fields(*k, words, 4, p.fields, why)) return fail(why);
             scene.placed.push_back(std::move(p));
         } else if (st == "end") {
             return fail("end without map");

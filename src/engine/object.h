@@ -22,8 +22,13 @@ constexpr std::array<std::int32_t, timer_count> timers_off() {
 }
 
 struct Object {
-    // Identity and liveness first: they are what a look-up checks.
+    // Identity and liveness first: they are what a look-up checks. The
+    // fields are ordered so that the header packs without holes.
     Handle handle;
+    // Where the world keeps this object's timers (0: none armed yet). Most
+    // objects never arm one, so timers live beside the objects.
+    std::uint32_t timer_block = 0;
+    Colour blend = white;
     bool alive = true;
     bool active = true;   // false while its family is out of action
     bool dying = false;   // removal step running
@@ -36,14 +41,9 @@ struct Object {
     float rotation = 0;          // degrees, counterclockwise, about the centre
     float xscale = 1, yscale = 1;
     float alpha = 1;
-    Colour blend = white;
-    std::string_view picture;    // empty: nothing drawn by default
     float image_index = 0;
     float image_speed = 0;       // frames of animation advanced per frame
-
-    // Where the world keeps this object's timers (0: none armed yet). Most
-    // objects never arm one, so timers live beside the objects.
-    std::uint32_t timer_block = 0;
+    std::string_view picture;    // empty: nothing drawn by default
 
     virtual ~Object() = default;
     Object() = default;

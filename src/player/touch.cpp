@@ -21,18 +21,18 @@ constexpr int marker_size = 48;
 int sign(int v) { return (v > 0) - (v < 0); }
 
 Game& game_of(engine::World& w) { return static_cast<Game&>(w); }
-Thing& thing_of(engine::Object& o) { return static_cast<Thing&>(o); }
+SceneThing& thing_of(engine::Object& o) { return static_cast<SceneThing&>(o); }
 
 // The nearest multiple of 32, halfway values going up.
 int snap(int v) { return (v + cell_size / 2) / cell_size * cell_size; }
 
-void end_swipe(Thing& t) {
+void end_swipe(SceneThing& t) {
     t.my_swipe_pos_x = t.my_swipe_pos_y = -1;
     t.my_swipe_pos_new_x = t.my_swipe_pos_new_y = -1;
 }
 
 void controller_create(engine::World&, engine::Object& o) {
-    Thing& t = thing_of(o);
+    SceneThing& t = thing_of(o);
     t.move_x = t.move_y = 0;
     end_swipe(t);
 }
@@ -79,7 +79,7 @@ void lay_stretch(Game& g, int ax, int ay, int px, int py) {
     }
 }
 
-void swipe(Game& g, Thing& t) {
+void swipe(Game& g, SceneThing& t) {
     const int px = snap(g.input().pointer_x()), py = snap(g.input().pointer_y());
     if (t.my_swipe_pos_x == -1 && t.my_swipe_pos_y == -1) {
         t.my_swipe_pos_x = px;
@@ -96,7 +96,7 @@ void swipe(Game& g, Thing& t) {
 
 void controller_step(engine::World& w, engine::Object& o) {
     Game& g = game_of(w);
-    Thing& t = thing_of(o);
+    SceneThing& t = thing_of(o);
     if (!g.input().button_held(engine::Button::left)) return;
     if (over_controller(g, t)) joystick(g, t);
     swipe(g, t);
@@ -132,7 +132,7 @@ void marker_create(engine::World&, engine::Object& o) {
 // It follows the pointer, centred on it, and shows while the left button is
 // held and for 10 frames after.
 void marker_step(engine::World& w, engine::Object& o) {
-    Thing& t = thing_of(o);
+    SceneThing& t = thing_of(o);
     o.x = static_cast<float>(w.input().pointer_x() - marker_size / 2);
     o.y = static_cast<float>(w.input().pointer_y() - marker_size / 2);
     if (w.input().button_held(engine::Button::left)) {

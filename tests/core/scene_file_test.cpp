@@ -24,7 +24,7 @@ TEST(SceneFile, PlacesMapRowsPutsAndPixelObjectsInFileOrder) {
         " *\n"
         "end\n"
         "put o_wall 5 -4\n"
-        "at o_rock 320 96 rot=90 hint_text=\"Dig here!\"\n",
+        "at o_caption 320 96 rot=90 hint_text=\"Dig here!\"\n",
         "demo.scene");
     ASSERT_TRUE(parsed.scene) << parsed.error;
     const engine::SceneDef& s = *parsed.scene;
@@ -63,6 +63,8 @@ TEST(SceneFile, BadInputGivesOneMessageWithItsLine) {
         {"scene a\nput o_rock 1 1 wobble=3\n", "f:2: unknown field: wobble"},
         {"scene a\nput o_rock 1 1 dirty=high\n", "f:2: not a whole number: high"},
         {"scene a\nput o_rock 1 1 content=o_rock\n", "f:2: field content cannot be set in a scene"},
+        {"scene a\nput o_rock 1 1 hint_text=hi\n", "f:2: field hint_text belongs to scene objects, not to grid elements"},
+        {"scene a\nput o_rock 1 1 dirty=40000\n", "f:2: out of range (-32768 to 32767): 40000"},
         {"scene a\n\nmap\n##\n", "f:3: map without end"},
         {"scene a\nset nothing 3\n", "f:2: unknown setting: nothing"},
         {"scene a\nset level_time soon\n", "f:2: not a whole number: soon"},

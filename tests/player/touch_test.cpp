@@ -17,8 +17,8 @@ const std::vector<std::string> room = {"##############", "#            #", "#   
                                        "#            #", "#            #", "#            #", "#            #",
                                        "#            #", "#            #", "##############"};
 
-game::Thing& controller(fixture::Scene& s) {
-    return static_cast<game::Thing&>(*s->objects_of(s->kind_ref("o_touch_controller")).front());
+game::SceneThing& controller(fixture::Scene& s) {
+    return static_cast<game::SceneThing&>(*s->objects_of(s->kind_ref("o_touch_controller")).front());
 }
 
 struct Stick {
@@ -177,7 +177,7 @@ TEST(Touch, ReleasingTheRightButtonClearsPadsAndMarkersButNotAGivenIntent) {
 
 TEST(Touch, TheMarkerShowsWhileHeldAndTenFramesAfter) {
     fixture::Scene s(scene(room, "at o_fingerprint 0 0\n"));
-    auto& marker = static_cast<game::Thing&>(*s->objects_of(s->kind_ref("o_fingerprint")).front());
+    auto& marker = static_cast<game::SceneThing&>(*s->objects_of(s->kind_ref("o_fingerprint")).front());
     EXPECT_EQ(marker.showme, 0);
     EXPECT_FALSE(marker.visible);
     s.pointer(100, 120);
