@@ -34,13 +34,12 @@ namespace {
 
 constexpr std::int64_t prefetch_rows = 4;
 
-// The lines of an element a visit reads: its identity and its hot record.
+// The lines of an element a visit reads: its identity and liveness at the
+// end of the object header, with the hot part of its record after them.
 void prefetch(const Thing* t) {
     if (!t) return;
-    const auto* bytes = reinterpret_cast<const char*>(t);
-    __builtin_prefetch(bytes);
-    __builtin_prefetch(reinterpret_cast<const char*>(static_cast<const Record*>(t)));
-    __builtin_prefetch(reinterpret_cast<const char*>(static_cast<const Record*>(t)) + 56);
+    __builtin_prefetch(&t->handle);
+    __builtin_prefetch(reinterpret_cast<const char*>(static_cast<const Record*>(t)) + 32);
 }
 
 bool resting_amoeba(const Thing* t) { return t && t->typus == "amoba" && t->falling == 0; }

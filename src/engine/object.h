@@ -22,18 +22,6 @@ constexpr std::array<std::int32_t, timer_count> timers_off() {
 }
 
 struct Object {
-    // Identity and liveness first: they are what a look-up checks. The
-    // fields are ordered so that the header packs without holes.
-    Handle handle;
-    // Where the world keeps this object's timers (0: none armed yet). Most
-    // objects never arm one, so timers live beside the objects.
-    std::uint32_t timer_block = 0;
-    Colour blend = white;
-    bool alive = true;
-    bool active = true;   // false while its family is out of action
-    bool dying = false;   // removal step running
-    bool visible = true;
-    bool persistent = false;
     const Kind* kind = nullptr;
     std::uint64_t seq = 0;  // placement order: lower was made earlier
 
@@ -44,6 +32,20 @@ struct Object {
     float image_index = 0;
     float image_speed = 0;       // frames of animation advanced per frame
     std::string_view picture;    // empty: nothing drawn by default
+
+    // Identity and liveness last: a look-up checks them, and a game that
+    // puts its own hot fields right after the header finds them in the same
+    // cache line. The header packs to 96 bytes without holes.
+    Handle handle;
+    // Where the world keeps this object's timers (0: none armed yet). Most
+    // objects never arm one, so timers live beside the objects.
+    std::uint32_t timer_block = 0;
+    Colour blend = white;
+    bool alive = true;
+    bool active = true;   // false while its family is out of action
+    bool dying = false;   // removal step running
+    bool visible = true;
+    bool persistent = false;
 
     virtual ~Object() = default;
     Object() = default;
