@@ -3,6 +3,8 @@
 // pass that lowers the acted marks, and the re-arming.
 #include "core/tick.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 
 namespace game {
@@ -42,6 +44,25 @@ void prefetch(const Thing* t) {
     __builtin_prefetch(reinterpret_cast<const char*>(static_cast<const Record*>(t)) + 32);
 }
 
+// The families that a check or a rule section of the visit looks at.
+bool concerned_by_tick(std::string_view typus) {
+    if (typus.empty()) return false;
+    switch (typus[0]) {
+    case 'a': return typus == "amoba";
+    case 'b': return typus == "bomb";
+    case 'c': return typus == "container";
+    case 'e': return typus == "enemy" || typus == "exit_closed";
+    case 'f': return typus == "floater";
+    case 'g': return typus == "gem";
+    case 'm': return typus == "machine";
+    case 'n': return typus == "nut";
+    case 'p': return typus == "player";
+    case 'r': return typus == "rock";
+    case 'u': return typus == "unpackme";
+    default: return false;
+    }
+}
+
 bool resting_amoeba(const Thing* t) { return t && t->typus == "amoba" && t->falling == 0; }
 bool hates_player(const Thing* t) { return t && t->hateplayer == 1; }
 
@@ -54,10 +75,13 @@ void visit_cell(Visit& v, std::int64_t c, std::int64_t r) {
     v.e = g.cell(c, r);
     if (!v.e) return;
     Thing* e = v.e;
+    e->posx = static_cast<std::int16_t>(c);
+    e->posy = static_cast<std::int16_t>(r);
+    // Most cells hold earth, steel, walls or nothing: no check and no section
+    // concerns them, and reading their surroundings would change nothing.
+    if (e->hateamoba != 1 && e->pushable <= 0 && e->pushabley <= 0 && !concerned_by_tick(e->typus)) return;
 
     v.refresh_os();
-    e->posx = static_cast<std::int32_t>(c);
-    e->posy = static_cast<std::int32_t>(r);
 
     if (e->typus == "exit_closed" && g.emeraldscore == 0) g.set_timer(*e, 1, 1);
     else if (e->typus == "unpackme") g.set_timer(*e, 0, 1);
@@ -110,14 +134,28 @@ void run_tick(Game& g) {
     }
     Visit v(g);
     const Game::Cell* level = g.level.data();
-    const std::int64_t h = g.maxdy;
-    for (; c >= 0 && c < g.maxdx; c += step) {
+    const std::int64_t h = g.maxdy, w = g.maxdx;
+    // The commit pass lowers every acted mark once the scan is over. No rule
+    // reaches further than two columns from the cell it visits (a door and
+    // the cell beyond it), so a column three columns behind the scan is
+    // final: its marks are lowered then, while it is still in the cache, and
+    // the last columns after the scan. The outcome is the same as a pass
+    // after the scan.
+    constexpr std::int64_t commit_lag = 3;
+    auto commit_column = [&](std::int64_t col) {
+        const Game::Cell* column = level + col * h;
+        for (std::int64_t r = 0; r < h; ++r)
+            if (Thing* t = column[r].get(); t && t->dirty > 0) --t->dirty;
+    };
+    const std::int64_t first = c;
+    std::int64_t scanned = 0;
+    for (; c >= 0 && c < w; c += step, ++scanned) {
         // A visit reads its element and its neighbours in the columns on
         // either side. Fetching them a few rows ahead hides memory latency on
         // large grids; it changes nothing else.
         const Game::Cell* column = level + c * h;
         const Game::Cell* left = c > 0 ? column - h : nullptr;
-        const Game::Cell* right = c + 1 < g.maxdx ? column + h : nullptr;
+        const Game::Cell* right = c + 1 < w ? column + h : nullptr;
         for (std::int64_t r = h - 1; r >= 1; --r) {
             if (r >= prefetch_rows) {
                 prefetch(column[r - prefetch_rows].thing);
@@ -127,13 +165,10 @@ void run_tick(Game& g) {
             visit_cell(v, c, r);
             if (v.end_tick) return;
         }
+        if (scanned >= commit_lag) commit_column(c - commit_lag * step);
     }
-    // Commit: every acted mark goes down by one, row 0 included.
-    const std::int64_t cells = static_cast<std::int64_t>(g.level.size());
-    for (std::int64_t i = 0; i < cells; ++i) {
-        if (i + prefetch_rows < cells) prefetch(level[i + prefetch_rows].thing);
-        if (Thing* t = level[i].get(); t && t->dirty > 0) --t->dirty;
-    }
+    for (std::int64_t i = std::max<std::int64_t>(0, scanned - commit_lag); i < scanned; ++i)
+        commit_column(first + i * step);
     if (Thing* ctl = g.controller()) g.set_timer(*ctl, 0, 10);
     for (std::string_view name : {"o_lava", "o_TP"}) {
         if (const GameKind* k = g.kind(name))

@@ -154,3 +154,29 @@ TEST(Glide, AMoveWithoutGlideStepsStandsAtItsNewPlaceInTheSameFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The acted marks are lowered column by column behind the scan; a player
+// passing a door moves two columns in one visit, against or with the scan.
+TEST(Commit, APlayerThroughADoorEitherWayIsFreeToActAgainAfterTheTick) {
+    for (int first_direction : {1, -1}) {
+        for (int dir : {1, -1}) {
+            fixture::Scene s(dir > 0 ? "scene t\nsize 8 3\nmap\n########\n#P5    #\n########\nend\n"
+                                     : "scene t\nsize 8 3\nmap\n########\n#    5P#\n########\nend\n");
+            s.ticks(1);
+            if (s->loop_direction_x != first_direction) s.ticks(1);
+            s->player_key_red = 1;
+            const int from = dir > 0 ? 1 : 6;
+            s.at(from, 1)->try_move_x = dir;
+            s.ticks(1);
+            game::Thing* p = s.at(from + 2 * dir, 1);
+            ASSERT_NE(p, nullptr);
+            ASSERT_EQ(p->kind->name, "o_player") << s.rows_text();
+            EXPECT_EQ(p->dirty, 0) << "scan " << first_direction << " move " << dir;
+            EXPECT_EQ(s.at(from, 1)->dirty, 0);  // the fresh empty cell left behind
+        }
+    }
+}
+
+}  // namespace
