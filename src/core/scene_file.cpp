@@ -34,10 +34,6 @@ constexpr LegendEntry default_legend[] = {
     {'~', "o_solidLava"},     {'@', "o_solidTP"},         {'U', "o_alien_wheel"},
 };
 
-struct Token {
-    std::string text;
-};
-
 // Splits a line into words; double quotes group spaces; ';' outside quotes
 // ends the line. Returns false on an unclosed quote.
 bool tokenize(std::string_view line, std::vector<std::string>& out) {

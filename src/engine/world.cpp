@@ -120,8 +120,6 @@ void World::add_to_kind_list(Object& o) {
     }
 }
 
-Object* World::make_bare(const Kind& kind, float x, float y) { return adopt(kind, x, y); }
-
 Object* World::make(const Kind& kind, float x, float y) {
     Object* o = adopt(kind, x, y);
     if (kind.create) kind.create(*this, *o);

@@ -113,8 +113,6 @@ public:
     // ---- objects -----------------------------------------------------
     // Makes an object and runs its kind's creation step.
     Object* make(const Kind& kind, float x, float y);
-    // Makes an object without any creation step (the record's defaults only).
-    Object* make_bare(const Kind& kind, float x, float y);
     // Ends an object: its removal step runs, then it is dead.
     void remove(Object& object);
     // Turns an object into another kind; no creation step, every field kept.

@@ -277,3 +277,27 @@ TEST(Colour, HueSaturationValueOnAByteScale) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Objects, FindAtAPointNearestAndFarthestSeeOnlyObjectsInAction) {
+    LogWorld w;
+    w.pictures.add_placeholder("tile", 32, 32, engine::Colour{}, "");
+    w.a.picture = "tile";
+    w.start(0);
+    Probe& near = w.probe(w.a, "near", 0, 0);
+    Probe& far = w.probe(w.a, "far", 300, 0);
+    Probe& kid = w.probe(w.child, "kid", 100, 0);
+    kid.picture = "tile";
+    w.probe(w.b, "other", 5, 5);
+    EXPECT_EQ(w.find_at(w.a, 31, 31), &near);
+    EXPECT_EQ(w.find_at(w.a, 32, 0), nullptr);  // the drawn area ends before x + width
+    EXPECT_EQ(w.find_at(w.a, 110, 10), &kid);   // child kinds count
+    EXPECT_EQ(w.nearest(w.a, 90, 0), &kid);
+    EXPECT_EQ(w.farthest(w.a, 90, 0), &far);
+    w.deactivate(w.child);
+    EXPECT_EQ(w.nearest(w.a, 90, 0), &near);
+    EXPECT_EQ(w.find_at(w.a, 110, 10), nullptr);
+}
+
+}  // namespace
