@@ -70,10 +70,6 @@ void World::register_kind(Kind& kind) {
     by_kind_.emplace_back();
     descendants_.emplace_back();
     for (const Kind* k = &kind; k; k = k->parent) descendants_[static_cast<std::size_t>(k->id)].push_back(&kind);
-    if (kind.pointer_pressed || kind.pointer_held || kind.pointer_released || kind.pointer_entered ||
-        kind.pointer_left)
-        pointer_kinds_.push_back(&kind);
-    if (kind.overlap) overlap_kinds_.push_back(&kind);
 }
 
 const Kind* World::find_kind(std::string_view name) const {
@@ -382,11 +378,28 @@ void World::enter_scene(int number) {
 
 // ---- the frame ---------------------------------------------------------
 
+std::vector<Object*> World::objects_where(bool (*wanted)(const Kind&)) const {
+    std::vector<Object*> out;
+    bool several = false;
+    for (const Kind* k : kinds_) {
+        if (!wanted(*k)) continue;
+        const auto& list = by_kind_[static_cast<std::size_t>(k->id)];
+        several = several || (!out.empty() && !list.empty());
+        for (Object* o : list)
+            if (o->alive && o->active) out.push_back(o);
+    }
+    if (several) std::sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->seq < b->seq; });
+    return out;
+}
+
 void World::handle_input(std::span<const InputEvent> events) {
     input_.new_frame();
-    const auto pointer_hits = [this]() {
+    const auto has_pointer = [](const Kind& k) {
+        return k.pointer_pressed || k.pointer_held || k.pointer_released || k.pointer_entered || k.pointer_left;
+    };
+    const auto pointer_hits = [&]() {
         std::vector<Object*> hits;
-        for (Object* o : pointer_objects()) {
+        for (Object* o : objects_where(has_pointer)) {
             const Area a = drawn_area(*o);
             const float px = static_cast<float>(input_.pointer_x_), py = static_cast<float>(input_.pointer_y_);
             if (px >= a.x && px < a.x + a.w && py >= a.y && py < a.y + a.h) hits.push_back(o);
@@ -401,8 +414,8 @@ void World::handle_input(std::span<const InputEvent> events) {
             const int k = InputState::index(e.key);
             if (down) { if (!input_.held_[k]) input_.pressed_[k] = true; input_.held_[k] = true; }
             else { if (input_.held_[k]) input_.released_[k] = true; input_.held_[k] = false; }
-            for (Object* o : all_objects())
-                if (o->alive && o->active && o->kind->key) o->kind->key(*this, *o, e.key, down);
+            for (Object* o : objects_where([](const Kind& k) { return k.key != nullptr; }))
+                if (o->alive && o->active) o->kind->key(*this, *o, e.key, down);
             break;
         }
         case EventType::pointer:
@@ -415,7 +428,7 @@ void World::handle_input(std::span<const InputEvent> events) {
             const int b = static_cast<int>(e.button);
             if (down) { input_.button_pressed_[b] = true; input_.button_held_[b] = true; }
             else { input_.button_released_[b] = true; input_.button_held_[b] = false; }
-            for (Object* o : all_objects()) {
+            for (Object* o : objects_where([](const Kind& k) { return k.global_pressed || k.global_released; })) {
                 if (!o->alive || !o->active) continue;
                 if (down && o->kind->global_pressed) o->kind->global_pressed(*this, *o, e.button);
                 if (!down && o->kind->global_released) o->kind->global_released(*this, *o, e.button);
@@ -445,23 +458,8 @@ void World::handle_input(std::span<const InputEvent> events) {
     hovered_ = std::move(now);
 }
 
-std::vector<Object*> World::pointer_objects() const {
-    std::vector<Object*> out;
-    for (const Kind* k : pointer_kinds_)
-        for (Object* o : by_kind_[static_cast<std::size_t>(k->id)])
-            if (o->alive && o->active) out.push_back(o);
-    std::sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->seq < b->seq; });
-    return out;
-}
-
 void World::run_overlaps() {
-    if (overlap_kinds_.empty()) return;
-    std::vector<Object*> listeners;
-    for (const Kind* k : overlap_kinds_)
-        for (Object* o : by_kind_[static_cast<std::size_t>(k->id)])
-            if (o->alive && o->active) listeners.push_back(o);
-    std::sort(listeners.begin(), listeners.end(), [](const Object* a, const Object* b) { return a->seq < b->seq; });
-    for (Object* self : listeners) {
+    for (Object* self : objects_where([](const Kind& k) { return k.overlap != nullptr; })) {
         if (!self->alive) continue;
         const std::vector<Object*> others =
             self->kind->overlap_family ? objects_of(*self->kind->overlap_family) : all_objects();

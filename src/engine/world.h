@@ -235,11 +235,12 @@ private:
     void draw(Canvas& canvas);
     void sweep();
     template <class F> void each_alive(F&& f);
-    std::vector<Object*> pointer_objects() const;
+    // Living objects in action whose kind has the handlers asked for, in
+    // placement order. Asked of the kinds as they are now, so that handlers
+    // hooked on after a kind was registered count too.
+    std::vector<Object*> objects_where(bool (*wanted)(const Kind&)) const;
 
     std::vector<Kind*> kinds_;
-    std::vector<Kind*> pointer_kinds_;
-    std::vector<Kind*> overlap_kinds_;
     std::vector<std::vector<Kind*>> descendants_;  // by kind id, self included
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;

@@ -301,3 +301,33 @@ TEST(Objects, FindAtAPointNearestAndFarthestSeeOnlyObjectsInAction) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Input, HandlersHookedOnAfterAKindWasRegisteredStillReceiveEvents) {
+    LogWorld w;  // its kinds are registered in its constructor
+    w.pictures.add_placeholder("tile", 32, 32, engine::Colour{}, "");
+    w.b.picture = "tile";
+    w.b.key = [](engine::World& world, engine::Object& o, engine::Key, bool down) {
+        if (down) LogWorld::logw(world, "key " + LogWorld::name(o));
+    };
+    w.b.pointer_released = [](engine::World& world, engine::Object& o, engine::Button) {
+        LogWorld::logw(world, "released " + LogWorld::name(o));
+    };
+    w.start(0);
+    w.probe(w.b, "late");
+    std::vector<engine::InputEvent> events(3);
+    events[0].type = engine::EventType::key_down;
+    events[0].key = engine::Key::space;
+    events[1].type = engine::EventType::pointer;
+    events[1].x = 4;
+    events[1].y = 4;
+    events[2].type = engine::EventType::button_up;
+    w.log.clear();
+    engine::NullCanvas canvas;
+    w.run_frame(events, canvas);
+    EXPECT_NE(std::find(w.log.begin(), w.log.end(), "key late"), w.log.end());
+    EXPECT_NE(std::find(w.log.begin(), w.log.end(), "released late"), w.log.end());
+}
+
+}  // namespace
