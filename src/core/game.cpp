@@ -200,10 +200,6 @@ Game::Game() {
         if (!k.on_step) k.on_step = like.on_step;
     }
 
-    for (const GameKind& k : kinds_) {
-        if (k.picture.empty() || pictures.find(k.picture)) continue;
-        pictures.add_placeholder(std::string(k.picture), 32, 32, k.tile, std::string(k.label));
-    }
 }
 
 Game::~Game() {
@@ -292,6 +288,9 @@ GameKind& Game::add_kind(GameKind k) {
     GameKind& stored = kinds_.back();
     register_kind(stored);
     kind_by_name_[stored.name] = &stored;
+    if (!stored.picture.empty() && !pictures.find(stored.picture))
+        pictures.add_placeholder(std::string(stored.picture), stored.picture_width, stored.picture_height, stored.tile,
+                                 std::string(stored.label));
     return stored;
 }
 

@@ -36,9 +36,11 @@ struct GameKind : engine::Kind {
     ThingHandler on_remove = nullptr;         // removal step
     ThingHandler on_step = nullptr;           // per-frame step replacing the glide
 
-    // Placeholder look until there is art: tile colour and a short label.
+    // Placeholder look until there is art: tile colour, a short label and the
+    // picture's size. add_kind registers it for the kind's picture.
     engine::Colour tile{128, 128, 128, 255};
     std::string_view label;
+    int picture_width = 32, picture_height = 32;
 };
 
 inline const GameKind& game_kind(const engine::Kind& k) { return static_cast<const GameKind&>(k); }

@@ -227,6 +227,8 @@ void install_player_input(Game& g) {
     family.overlap = pad_overlap;
     family.overlap_family = g.k_player;
     family.pointer_pressed = pad_pressed;
+    family.tile = engine::Colour{250, 220, 60, 200};
+    family.label = "^";
     const GameKind& parent = g.add_kind(family);
     for (const PadKind& p : pad_kinds) {
         GameKind pad;
@@ -234,23 +236,24 @@ void install_player_input(Game& g) {
         pad.parent = &parent;
         g.add_kind(pad);
     }
-    g.pictures.add_placeholder("pl_arrow", 32, 32, engine::Colour{250, 220, 60, 200}, "^");
 
     GameKind click;
     click.name = "o_pl_click";
     click.picture = "pl_click";
     click.create = marker_create;
     click.overlap = click_overlap;
+    click.tile = engine::Colour{255, 120, 40, 160};
+    click.label = "o";
     g.add_kind(click);
-    g.pictures.add_placeholder("pl_click", 32, 32, engine::Colour{255, 120, 40, 160}, "o");
 
     GameKind dbl;
     dbl.name = "o_pl_doubleclick";
     dbl.picture = "pl_doubleclick";
     dbl.create = marker_create;
     dbl.overlap = doubleclick_overlap;
+    dbl.tile = engine::Colour{255, 60, 40, 160};
+    dbl.label = "oo";
     g.add_kind(dbl);
-    g.pictures.add_placeholder("pl_doubleclick", 32, 32, engine::Colour{255, 60, 40, 160}, "oo");
 
     GameKind bar_h;
     bar_h.name = "o_mouse_h";
@@ -258,8 +261,10 @@ void install_player_input(Game& g) {
     bar_h.step = bar_step;
     bar_h.overlap = bar_h_overlap;
     bar_h.overlap_family = g.k_player;
+    bar_h.tile = engine::Colour{255, 255, 255, 90};
+    bar_h.picture_width = 96;
+    bar_h.picture_height = 4;
     g.add_kind(bar_h);
-    g.pictures.add_placeholder("mouse_h", 96, 4, engine::Colour{255, 255, 255, 90}, "");
 
     GameKind bar_v;
     bar_v.name = "o_mouse_v";
@@ -267,15 +272,20 @@ void install_player_input(Game& g) {
     bar_v.step = bar_step;
     bar_v.overlap = bar_v_overlap;
     bar_v.overlap_family = g.k_player;
+    bar_v.tile = engine::Colour{255, 255, 255, 90};
+    bar_v.picture_width = 4;
+    bar_v.picture_height = 96;
     g.add_kind(bar_v);
-    g.pictures.add_placeholder("mouse_v", 4, 96, engine::Colour{255, 255, 255, 90}, "");
 
     GameKind button;
     button.name = "o_button_dynamite";
     button.picture = "button_dynamite";
     button.pointer_released = button_dynamite_released;
+    button.tile = engine::Colour{200, 30, 30, 255};
+    button.label = "TNT";
+    button.picture_width = 64;
+    button.picture_height = 32;
     g.add_kind(button);
-    g.pictures.add_placeholder("button_dynamite", 64, 32, engine::Colour{200, 30, 30, 255}, "TNT");
 }
 
 }  // namespace game

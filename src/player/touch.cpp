@@ -158,8 +158,11 @@ void install_touch(Game& g) {
     controller.step = controller_step;
     controller.global_released = controller_released;
     controller.draw = controller_draw;
+    controller.tile = engine::Colour{255, 255, 255, 60};
+    controller.label = "stick";
+    controller.picture_width = controller_size;
+    controller.picture_height = controller_size;
     g.add_kind(controller);
-    g.pictures.add_placeholder("touch_controller", controller_size, controller_size, engine::Colour{255, 255, 255, 60}, "stick");
 
     GameKind marker;
     marker.name = "o_fingerprint";
@@ -167,8 +170,10 @@ void install_touch(Game& g) {
     marker.create = marker_create;
     marker.step = marker_step;
     marker.timer = marker_timer;
+    marker.tile = engine::Colour{255, 255, 255, 120};
+    marker.picture_width = marker_size;
+    marker.picture_height = marker_size;
     g.add_kind(marker);
-    g.pictures.add_placeholder("fingerprint", marker_size, marker_size, engine::Colour{255, 255, 255, 120}, "");
 }
 
 }  // namespace game
