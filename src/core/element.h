@@ -12,21 +12,24 @@
 #include <string>
 #include <string_view>
 
+#include "core/typus.h"
 #include "engine/object.h"
 
 namespace game {
 
 struct Record {
-    // What every visit of the tick reads comes first, in the 32 bytes that
-    // share a cache line with the end of the object header. Small counts and
-    // cell numbers are 16-bit: scenes hold at most 1024 cells a side.
-    std::string_view typus = "nix";          // family; compared as exact text
+    // What a visit of the tick reads of an element and of its neighbours
+    // comes first, in the 32 bytes that share a cache line with the end of
+    // the object header, so a visit touches one line per element. Small
+    // counts and cell numbers are 16-bit: scenes hold at most 1024 cells a
+    // side.
+    Typus typus;                             // family (see typus.h)
+    std::uint8_t hateamoba = 0, hateplayer = 0, collectable = 0, roundish = 1;
+    std::uint8_t living = 0, burnable = 0, explosive = 0, knockothers = 0;
     std::int16_t posx = -1, posy = -1;       // the element's cell, -1 when not placed
     std::int16_t dirty = 0;                  // acted mark and wait counter
     std::int16_t falling = 0;                // 0 resting, 1 about to fall, n cells fallen + 1
     std::int16_t pushable = 0, pushabley = 0;  // travel given by a sideways / vertical push
-    std::uint8_t hateamoba = 0, hateplayer = 0, collectable = 0, roundish = 1;
-    std::uint8_t living = 0, burnable = 0, explosive = 0, knockothers = 0;
     std::int16_t drift = 0, drifty = 0;        // travel still to go (cells, signed)
     std::int16_t pixel_steps = 10;           // frames of glide left
     std::int16_t dirtydelay = 1;             // dirty set after an alien's step
@@ -63,8 +66,20 @@ enum Carries : std::uint32_t {
     carries_player = 1u << 5,      // intent and grab fields, oldposx, oldposy
 };
 
-// Every object of the game: the engine's part and the record.
-struct Thing : engine::Object, Record {};
+// Every object of the game: the engine's part and the record. Aligned to a
+// cache line, so that the hot part of every element's record lies in the
+// same line as the end of its object header.
+struct alignas(64) Thing : engine::Object, Record {};
+
+// What a grid cell holds: the address of its element beside the element's
+// handle. Element storage is never handed back to the system while a game
+// lives, so the address can always be read, and the handle tells a removed
+// element (or a later one in the same place) from the one the cell took.
+struct GridCell {
+    Thing* thing = nullptr;
+    engine::Handle handle;
+    Thing* get() const { return thing && thing->alive && thing->handle == handle ? thing : nullptr; }
+};
 
 // The scene objects that stand in no grid cell (the level controller,
 // buttons, hints, pads, the touch controller) are made as SceneThings, with

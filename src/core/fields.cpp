@@ -31,7 +31,7 @@ constexpr std::uint32_t scene_objects_only = 1u << 31;  // not for grid elements
 #define HANDLE(n, g) Accessor{{#n, FieldType::handle, g, false}, nullptr, nullptr, nullptr, nullptr, &Record::n}
 
 const Accessor accessors[] = {
-    TEXT(typus, common), TEXT(colour, common),
+    Accessor{{"typus", FieldType::family, common, true}}, TEXT(colour, common),
     SMALL(posx, common), SMALL(posy, common), NUM(new_x, common), NUM(new_y, common), NUM(old_x, common),
     NUM(old_y, common), SMALL(pixel_steps, common), HANDLE(owner, common), SMALL(dirty, common),
     SMALL(dirtydelay, common), SMALL(falling, common),
@@ -100,6 +100,7 @@ std::string check_value(const FieldInfo& f, std::string_view value) {
         if (!parse_real(value, d)) return "not a number: " + std::string(value);
         return {};
     case FieldType::text:
+    case FieldType::family:
     case FieldType::kind:
         return {};
     case FieldType::handle:
@@ -143,7 +144,11 @@ bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value,
         else if (a->small) { parse_int(value, n); t.*(a->small) = static_cast<std::int16_t>(n); }
         else if (a->flag) { t.*(a->flag) = value == "1" ? 1 : 0; }
         else if (a->text) { t.*(a->text) = g.intern(value); }
-        else if (a->info.type == FieldType::kind) {
+        else if (a->info.type == FieldType::family) {
+            const std::optional<Typus> family = g.family(value);
+            if (!family) { error = "too many different family names: " + std::string(value); return false; }
+            t.typus = *family;
+        } else if (a->info.type == FieldType::kind) {
             const GameKind* k = g.kind(value);
             if (!k) { error = "unknown kind: " + std::string(value); return false; }
             t.my_type = k;
@@ -201,6 +206,8 @@ void record_to_json(const Game& g, const Thing& t, nlohmann::json& out) {
             if (h == t.handle) out[key] = "self";
             else if (const Thing* other = g.thing(h)) out[key] = std::string(other->kind->name);
             else out[key] = nullptr;
+        } else if (a.info.type == FieldType::family) {
+            out[key] = std::string(g.family_name(t.typus));
         } else if (a.info.type == FieldType::kind) {
             out[key] = t.my_type ? std::string(t.my_type->name) : std::string(t.kind->name);
         }

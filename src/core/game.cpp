@@ -101,7 +101,11 @@ std::uint32_t carries_of(const Record& r) {
 }
 
 void apply_values(Record& r, const Values& v) {
-    if (!v.typus.empty()) r.typus = v.typus;
+    if (!v.typus.empty()) {
+        const std::optional<Typus> family = Typus::known(v.typus);
+        if (!family) throw std::logic_error("catalogue names an unknown family: " + std::string(v.typus));
+        r.typus = *family;
+    }
     if (!v.colour.empty()) r.colour = v.colour;
     if (!v.string_content.empty()) r.string_content = v.string_content;
     auto set8 = [](std::uint8_t& dst, int src) { if (src != unset) dst = static_cast<std::uint8_t>(src); };
@@ -346,6 +350,22 @@ double Game::distance_between_points(double x1, double y1, double x2, double y2)
 }
 
 std::string_view Game::intern(std::string_view text) { return *texts_.emplace(text).first; }
+
+std::optional<Typus> Game::family(std::string_view name) {
+    if (auto known = Typus::known(name)) return known;
+    for (std::size_t i = 0; i < extra_families_.size(); ++i)
+        if (extra_families_[i] == name) return Typus::from_id(static_cast<std::uint8_t>(family_names.size() + i));
+    const std::size_t id = family_names.size() + extra_families_.size();
+    if (id > 255) return std::nullopt;
+    extra_families_.emplace_back(name);
+    return Typus::from_id(static_cast<std::uint8_t>(id));
+}
+
+std::string_view Game::family_name(Typus t) const {
+    if (t.is_known()) return t.known_name();
+    const std::size_t i = t.id() - family_names.size();
+    return i < extra_families_.size() ? std::string_view(extra_families_[i]) : std::string_view{};
+}
 
 void Game::apply_field(engine::Object& o, const std::string& name, const std::string& value) {
     std::string error;

@@ -61,11 +61,7 @@ public:
     // never handed back to the system while the game lives (see Arena), so a
     // cell keeps the element's address beside its handle and can tell a
     // removed element from a living one without a look-up.
-    struct Cell {
-        Thing* thing = nullptr;
-        engine::Handle handle;
-        Thing* get() const { return thing && thing->alive && thing->handle == handle ? thing : nullptr; }
-    };
+    using Cell = GridCell;
     std::vector<Cell> level;  // column-major: index = c * maxdy + r
     bool in_grid(std::int64_t c, std::int64_t r) const { return c >= 0 && r >= 0 && c < maxdx && r < maxdy; }
     // The living element of a cell; nullptr outside the grid or when the cell
@@ -110,6 +106,11 @@ public:
 
     // A text that must outlive the scene that named it (field settings).
     std::string_view intern(std::string_view text);
+    // The family of a name: a known one, or one numbered in this game's own
+    // list (a family name a scene file sets). Nothing when the one-byte
+    // numbers are used up.
+    std::optional<Typus> family(std::string_view name);
+    std::string_view family_name(Typus t) const;
 
     // ---- scene-start state ---------------------------------------------
     std::vector<YamYamTemplate> yamyam;
@@ -152,6 +153,7 @@ private:
     std::deque<GameKind> kinds_;
     std::unordered_map<std::string_view, GameKind*> kind_by_name_;
     std::unordered_set<std::string> texts_;
+    std::vector<std::string> extra_families_;  // numbered after the known ones
 };
 
 }  // namespace game

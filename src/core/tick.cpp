@@ -15,72 +15,73 @@ void Visit::refresh_os() {
     read_c_ = c;
     read_r_ = r;
     const std::int64_t w = g.maxdx, h = g.maxdy;
+    const Game::Cell* level = g.level.data();
+    if (c > 0 && c + 1 < w && r > 0 && r + 1 < h) {
+        const Game::Cell* at = level + c * h + r;
+        o_o.read(at[-1]);
+        o_u.read(at[1]);
+        o_l.read(at[-h]);
+        o_r.read(at[h]);
+        o_ol.read(at[-h - 1]);
+        o_or.read(at[h - 1]);
+        o_ul.read(at[-h + 1]);
+        o_ur.read(at[h + 1]);
+        return;
+    }
+    // On the grid's edges the neighbours wrap around.
     const std::int64_t cl = c == 0 ? w - 1 : c - 1, cr = c + 1 == w ? 0 : c + 1;
     const std::int64_t ra = r == 0 ? h - 1 : r - 1, rb = r + 1 == h ? 0 : r + 1;
-    const Game::Cell* level = g.level.data();
-    auto read = [&](Neighbour& n, std::int64_t col, std::int64_t row) {
-        const Game::Cell& cell = level[col * h + row];
-        n.read(cell.thing, cell.handle);
-    };
-    read(o_o, c, ra);
-    read(o_u, c, rb);
-    read(o_l, cl, r);
-    read(o_r, cr, r);
-    read(o_ol, cl, ra);
-    read(o_or, cr, ra);
-    read(o_ul, cl, rb);
-    read(o_ur, cr, rb);
+    auto cell = [&](std::int64_t col, std::int64_t row) -> const Game::Cell& { return level[col * h + row]; };
+    o_o.read(cell(c, ra));
+    o_u.read(cell(c, rb));
+    o_l.read(cell(cl, r));
+    o_r.read(cell(cr, r));
+    o_ol.read(cell(cl, ra));
+    o_or.read(cell(cr, ra));
+    o_ul.read(cell(cl, rb));
+    o_ur.read(cell(cr, rb));
 }
 
 namespace {
 
-constexpr std::int64_t prefetch_rows = 4;
+// How many rows ahead of the scan the next column's elements are fetched.
+constexpr std::int64_t prefetch_rows = 8;
 
-// The lines of an element a visit reads: its identity and liveness at the
+// The line of an element a visit reads: its identity and liveness at the
 // end of the object header, with the hot part of its record after them.
 void prefetch(const Thing* t) {
-    if (!t) return;
-    __builtin_prefetch(&t->handle);
-    __builtin_prefetch(reinterpret_cast<const char*>(static_cast<const Record*>(t)) + 32);
+    if (t) __builtin_prefetch(&t->handle);
 }
 
 // The families that a check or a rule section of the visit looks at.
-bool concerned_by_tick(std::string_view typus) {
-    if (typus.empty()) return false;
-    switch (typus[0]) {
-    case 'a': return typus == "amoba";
-    case 'b': return typus == "bomb";
-    case 'c': return typus == "container";
-    case 'e': return typus == "enemy" || typus == "exit_closed";
-    case 'f': return typus == "floater";
-    case 'g': return typus == "gem";
-    case 'm': return typus == "machine";
-    case 'n': return typus == "nut";
-    case 'p': return typus == "player";
-    case 'r': return typus == "rock";
-    case 'u': return typus == "unpackme";
-    default: return false;
+constexpr FamilySet concerned_by_tick = {"amoba", "bomb",  "container", "enemy",  "exit_closed", "floater",
+                                         "gem",   "machine", "nut",     "player", "rock",        "unpackme"};
+
+// Most cells hold earth, steel, walls or nothing: no check and no section
+// concerns them, and reading their surroundings would change nothing.
+bool concerns_the_tick(const Thing& e) {
+    return e.hateamoba == 1 || e.pushable > 0 || e.pushabley > 0 || concerned_by_tick.contains(e.typus);
+}
+
+// The visit keeps every element's cell in its record. It is written only
+// when it differs: most elements stand still, and a line that stays clean
+// need not be written back to memory.
+void note_cell(Thing& e, std::int64_t c, std::int64_t r) {
+    if (e.posx != c || e.posy != r) {
+        e.posx = static_cast<std::int16_t>(c);
+        e.posy = static_cast<std::int16_t>(r);
     }
 }
 
 bool resting_amoeba(const Thing* t) { return t && t->typus == "amoba" && t->falling == 0; }
 bool hates_player(const Thing* t) { return t && t->hateplayer == 1; }
 
-}  // namespace
-
-void visit_cell(Visit& v, std::int64_t c, std::int64_t r) {
+// The checks and the rule sections, for an element the tick concerns.
+void visit_element(Visit& v, std::int64_t c, std::int64_t r, Thing* e) {
     Game& g = v.g;
     v.c = c;
     v.r = r;
-    v.e = g.cell(c, r);
-    if (!v.e) return;
-    Thing* e = v.e;
-    e->posx = static_cast<std::int16_t>(c);
-    e->posy = static_cast<std::int16_t>(r);
-    // Most cells hold earth, steel, walls or nothing: no check and no section
-    // concerns them, and reading their surroundings would change nothing.
-    if (e->hateamoba != 1 && e->pushable <= 0 && e->pushabley <= 0 && !concerned_by_tick(e->typus)) return;
-
+    v.e = e;
     v.refresh_os();
 
     if (e->typus == "exit_closed" && g.emeraldscore == 0) g.set_timer(*e, 1, 1);
@@ -120,6 +121,17 @@ void visit_cell(Visit& v, std::int64_t c, std::int64_t r) {
     if (v.e->typus == "machine") rule_machines(v);
 }
 
+}  // namespace
+
+void visit_cell(Visit& v, std::int64_t c, std::int64_t r) {
+    v.c = c;
+    v.r = r;
+    v.e = v.g.cell(c, r);
+    if (!v.e) return;
+    note_cell(*v.e, c, r);
+    if (concerns_the_tick(*v.e)) visit_element(v, c, r, v.e);
+}
+
 void run_tick(Game& g) {
     if (g.game_running != 1) return;
     std::int64_t c, step;
@@ -144,25 +156,33 @@ void run_tick(Game& g) {
     constexpr std::int64_t commit_lag = 3;
     auto commit_column = [&](std::int64_t col) {
         const Game::Cell* column = level + col * h;
-        for (std::int64_t r = 0; r < h; ++r)
-            if (Thing* t = column[r].get(); t && t->dirty > 0) --t->dirty;
+        for (std::int64_t r = 0; r < h; ++r) {
+            // A removed element's record can still be read; only a living
+            // one's mark counts.
+            Thing* t = column[r].thing;
+            if (t && t->dirty > 0 && column[r].get()) --t->dirty;
+        }
     };
     const std::int64_t first = c;
     std::int64_t scanned = 0;
     for (; c >= 0 && c < w; c += step, ++scanned) {
         // A visit reads its element and its neighbours in the columns on
-        // either side. Fetching them a few rows ahead hides memory latency on
-        // large grids; it changes nothing else.
+        // either side. The column behind the scan is still in the cache and
+        // this one was fetched while the last was scanned; fetching the next
+        // column a few rows ahead hides memory latency on large grids. It
+        // changes nothing else.
         const Game::Cell* column = level + c * h;
-        const Game::Cell* left = c > 0 ? column - h : nullptr;
-        const Game::Cell* right = c + 1 < w ? column + h : nullptr;
+        const std::int64_t ahead = c + step;
+        const Game::Cell* next = ahead >= 0 && ahead < w ? level + ahead * h : nullptr;
+        if (next)
+            for (std::int64_t r = h - 1; r >= std::max<std::int64_t>(0, h - prefetch_rows); --r) prefetch(next[r].thing);
         for (std::int64_t r = h - 1; r >= 1; --r) {
-            if (r >= prefetch_rows) {
-                prefetch(column[r - prefetch_rows].thing);
-                if (left) prefetch(left[r - prefetch_rows].thing);
-                if (right) prefetch(right[r - prefetch_rows].thing);
-            }
-            visit_cell(v, c, r);
+            if (next && r >= prefetch_rows) prefetch(next[r - prefetch_rows].thing);
+            Thing* e = column[r].get();
+            if (!e) continue;
+            note_cell(*e, c, r);
+            if (!concerns_the_tick(*e)) continue;
+            visit_element(v, c, r, e);
             if (v.end_tick) return;
         }
         if (scanned >= commit_lag) commit_column(c - commit_lag * step);

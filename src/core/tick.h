@@ -23,18 +23,14 @@ class Game;
 // acts on cost no lookups.
 class Neighbour {
 public:
-    Thing* get() const { return thing_ && thing_->alive && thing_->handle == handle_ ? thing_ : nullptr; }
+    Thing* get() const { return cell_.get(); }
     operator Thing*() const { return get(); }
     Thing* operator->() const { return get(); }
     Thing& operator*() const { return *get(); }
-    void read(Thing* t, engine::Handle h) {
-        thing_ = t;
-        handle_ = h;
-    }
+    void read(const GridCell& cell) { cell_ = cell; }
 
 private:
-    Thing* thing_ = nullptr;
-    engine::Handle handle_;
+    GridCell cell_;
 };
 
 struct Visit {

@@ -15,7 +15,11 @@ struct Handle {
     std::uint32_t generation = 0;
 
     bool is_null() const { return index == UINT32_MAX; }
-    friend bool operator==(Handle, Handle) = default;
+    // Compared as one word: liveness checks of grid cells run millions of
+    // times a tick.
+    friend bool operator==(Handle a, Handle b) {
+        return ((a.index ^ b.index) | (a.generation ^ b.generation)) == 0;
+    }
 };
 
 struct Colour {

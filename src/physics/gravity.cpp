@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-bool is(const Thing* t, std::string_view typus) { return t && t->typus == typus; }
+bool is(const Thing* t, Typus typus) { return t && t->typus == typus; }
 
 bool heavy(const Thing* t) {
     return t && (t->typus == "gem" || t->typus == "rock" || t->typus == "bomb" || t->typus == "nut");
@@ -199,7 +199,7 @@ void falling_and_landing(Visit& v) {
             empty_below(v, 1);
             g.kill_now(*u);
         }
-    } else {
+    } else if (e.falling != 0) {
         e.falling = 0;
     }
 }

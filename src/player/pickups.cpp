@@ -14,7 +14,7 @@ void take_gem_points(Game& g, const Thing& taken) {
     if (g.emeraldscore_hard < 0) g.emeraldscore_hard = 0;
 }
 
-void collect_effect(Game& g, std::string_view typus, std::string_view colour) {
+void collect_effect(Game& g, Typus typus, std::string_view colour) {
     if (typus == "dynamite") {
         ++g.player_dynamite;
     } else if (typus == "coin time") {

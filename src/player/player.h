@@ -22,7 +22,7 @@ void install_touch(Game& g);            // touch controller and touch marker
 void take_gem_points(Game& g, const Thing& taken);
 // The effect of taking an element of this typus and colour (coins, dynamite,
 // keys); every other family has none beyond its gem points.
-void collect_effect(Game& g, std::string_view typus, std::string_view colour);
+void collect_effect(Game& g, Typus typus, std::string_view colour);
 
 // One player drops a lit dynamite stick in its cell, if it holds one and is
 // not already standing on a lit stick.

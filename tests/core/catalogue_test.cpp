@@ -31,7 +31,7 @@ TEST(Catalogue, KindsCarryTheirValuesAndInheritWhatTheyDoNotSet) {
     };
     for (const Case& c : cases) {
         const game::Record& r = g.kind_ref(c.kind).prototype;
-        EXPECT_EQ(r.typus, c.typus) << c.kind;
+        EXPECT_EQ(g.family_name(r.typus), c.typus) << c.kind;
         EXPECT_EQ(r.colour, c.colour) << c.kind;
         EXPECT_EQ(r.collectable, c.collectable) << c.kind;
         EXPECT_EQ(r.roundish, c.roundish) << c.kind;

@@ -7,6 +7,8 @@
 
 namespace {
 
+using game::Typus;
+
 using shaft::column;
 using shaft::count;
 using shaft::scene;
@@ -31,7 +33,7 @@ TEST(MagicWall, TheFirstRealFallOntoAWallSwitchesEveryWallOnAndIsTakenInThenLetO
     s.ticks(1);
     EXPECT_EQ(s.at(1, 4), rock);
     EXPECT_EQ(rock->kind->name, "gem_emerald");
-    EXPECT_EQ(rock->typus, "gem");
+    EXPECT_EQ(rock->typus, Typus("gem"));
     EXPECT_EQ(rock->emeraldvalue, 1);
     EXPECT_EQ(rock->collectable, 1);
     EXPECT_EQ(rock->falling, 2);  // comes out falling: it goes on without waiting
@@ -70,7 +72,7 @@ TEST_P(ChainTest, EachWallMovesTheElementOneStepAlongTheChain) {
     EXPECT_EQ(e->kind->name, t.kind);
     EXPECT_EQ(e->colour, t.colour);
     EXPECT_EQ(e->emeraldvalue, t.value);
-    EXPECT_EQ(e->typus, std::string_view(t.colour) == "rock" ? "rock" : "gem");
+    EXPECT_EQ(e->typus, std::string_view(t.colour) == "rock" ? Typus("rock") : Typus("gem"));
     EXPECT_EQ(e->collectable, std::string_view(t.colour) == "rock" ? 0 : 1);
 }
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+using game::Typus;
+
 using shaft::column;
 using shaft::count;
 using shaft::scene;
@@ -197,7 +199,7 @@ TEST(Landing, AnAmoebaDropTurnsIntoTheAmoebaOfItsColourWhereItLands) {
         EXPECT_EQ(s.at(1, 2), drop) << d.drop;
         EXPECT_EQ(drop->kind->name, d.amoeba);
         EXPECT_EQ(drop->falling, 0);
-        EXPECT_EQ(drop->typus, "amoba");  // turned in place, its values kept
+        EXPECT_EQ(drop->typus, Typus("amoba"));  // turned in place, its values kept
         EXPECT_EQ(s.kind_at(1, 3), "o_dirt");
     }
 }

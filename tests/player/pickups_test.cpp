@@ -6,6 +6,8 @@
 
 namespace {
 
+using game::Typus;
+
 using caves::scene;
 using caves::settle;
 
@@ -100,7 +102,7 @@ TEST(Exit, OpensOneFrameAfterTheScanVisitsItWithTheTargetMet) {
     s.frames(1);
     ASSERT_EQ(s.kind_at(3, 1), "o_exit_open");
     EXPECT_EQ(s.at(3, 1), exit);  // turned in place
-    EXPECT_EQ(exit->typus, "exit");
+    EXPECT_EQ(exit->typus, Typus("exit"));
     EXPECT_EQ(exit->collectable, 1);
 }
 
