@@ -9,8 +9,9 @@
 
 namespace game {
 
-void Visit::refresh_os() {
-    if (read_at_changes_ == g.grid_changes && read_c_ == c && read_r_ == r) return;
+Visit::Visit(Game& game) : g(game), grid_changes_(&game.grid_changes) {}
+
+void Visit::read_os() {
     read_at_changes_ = g.grid_changes;
     read_c_ = c;
     read_r_ = r;

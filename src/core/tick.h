@@ -43,12 +43,17 @@ struct Visit {
     Neighbour o_o, o_u, o_l, o_r, o_ol, o_or, o_ul, o_ur;
     bool end_tick = false;  // set when the player has entered an open exit
 
-    explicit Visit(Game& game) : g(game) {}
+    explicit Visit(Game& game);
     // Reads the snapshot around (c, r). A refresh that would read exactly
-    // what the last one read (same cell, no cell changed since) is skipped.
-    void refresh_os();
+    // what the last one read (same cell, no cell changed since) is skipped;
+    // the rules refresh often, and most refreshes are skipped.
+    void refresh_os() {
+        if (read_at_changes_ != *grid_changes_ || read_c_ != c || read_r_ != r) read_os();
+    }
 
 private:
+    void read_os();
+    const std::uint64_t* grid_changes_;  // the game's count of cell changes
     std::uint64_t read_at_changes_ = ~std::uint64_t{0};
     std::int64_t read_c_ = -1, read_r_ = -1;
 };
