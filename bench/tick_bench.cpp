@@ -54,10 +54,12 @@ std::unique_ptr<game::Game> booted(int size) {
 void BM_TickMixed1024(benchmark::State& state) {
     auto g = booted(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        // Keep every element eligible to act, as in a level in play.
+        // Keep every element eligible to act, as in a level in play. Only
+        // marks still raised are lowered: writing every element would leave
+        // the tick to write back lines that play itself never dirties.
         state.PauseTiming();
         for (const game::Game::Cell& cell : g->level)
-            if (game::Thing* t = cell.get()) t->dirty = 0;
+            if (game::Thing* t = cell.get(); t && t->dirty != 0) t->dirty = 0;
         state.ResumeTiming();
         game::run_tick(*g);
     }

@@ -46,7 +46,7 @@ void Visit::read_os() {
 namespace {
 
 // How many rows ahead of the scan the next column's elements are fetched.
-constexpr std::int64_t prefetch_rows = 8;
+constexpr std::int64_t prefetch_rows = 16;
 
 // The line of an element a visit reads: its identity and liveness at the
 // end of the object header, with the hot part of its record after them.
@@ -151,18 +151,18 @@ void run_tick(Game& g) {
     // The commit pass lowers every acted mark once the scan is over. No rule
     // reaches further than two columns from the cell it visits (a door and
     // the cell beyond it), so a column three columns behind the scan is
-    // final: its marks are lowered then, while it is still in the cache, and
-    // the last columns after the scan. The outcome is the same as a pass
-    // after the scan.
+    // final: its marks are lowered row by row alongside the scan of the
+    // current column, while its elements are still in the cache, and the
+    // last columns after the scan. A completed tick ends as if the pass had
+    // run after the scan. A tick that the exit ends leaves the marks of some
+    // columns lowered, which nothing sees: the scene changes before the
+    // next frame.
     constexpr std::int64_t commit_lag = 3;
-    auto commit_column = [&](std::int64_t col) {
-        const Game::Cell* column = level + col * h;
-        for (std::int64_t r = 0; r < h; ++r) {
-            // A removed element's record can still be read; only a living
-            // one's mark counts.
-            Thing* t = column[r].thing;
-            if (t && t->dirty > 0 && column[r].get()) --t->dirty;
-        }
+    auto commit = [](const Game::Cell& cell) {
+        // A removed element's record can still be read; only a living one's
+        // mark counts.
+        Thing* t = cell.thing;
+        if (t && t->dirty > 0 && cell.get()) --t->dirty;
     };
     const std::int64_t first = c;
     std::int64_t scanned = 0;
@@ -175,10 +175,12 @@ void run_tick(Game& g) {
         const Game::Cell* column = level + c * h;
         const std::int64_t ahead = c + step;
         const Game::Cell* next = ahead >= 0 && ahead < w ? level + ahead * h : nullptr;
+        const Game::Cell* final_column = scanned >= commit_lag ? level + (c - commit_lag * step) * h : nullptr;
         if (next)
             for (std::int64_t r = h - 1; r >= std::max<std::int64_t>(0, h - prefetch_rows); --r) prefetch(next[r].thing);
         for (std::int64_t r = h - 1; r >= 1; --r) {
             if (next && r >= prefetch_rows) prefetch(next[r - prefetch_rows].thing);
+            if (final_column) commit(final_column[r]);
             Thing* e = column[r].get();
             if (!e) continue;
             note_cell(*e, c, r);
@@ -186,10 +188,12 @@ void run_tick(Game& g) {
             visit_element(v, c, r, e);
             if (v.end_tick) return;
         }
-        if (scanned >= commit_lag) commit_column(c - commit_lag * step);
+        if (final_column) commit(final_column[0]);
     }
-    for (std::int64_t i = std::max<std::int64_t>(0, scanned - commit_lag); i < scanned; ++i)
-        commit_column(first + i * step);
+    for (std::int64_t i = std::max<std::int64_t>(0, scanned - commit_lag); i < scanned; ++i) {
+        const Game::Cell* column = level + (first + i * step) * h;
+        for (std::int64_t r = 0; r < h; ++r) commit(column[r]);
+    }
     if (Thing* ctl = g.controller()) g.set_timer(*ctl, 0, 10);
     for (std::string_view name : {"o_lava", "o_TP"}) {
         if (const GameKind* k = g.kind(name))
