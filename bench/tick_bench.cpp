@@ -52,14 +52,14 @@ std::unique_ptr<game::Game> booted(int size) {
 }
 
 void BM_TickMixed1024(benchmark::State& state) {
-    auto g = booted(static_cast<int>(state.range(0)));
+    auto g = booted(1024);
     for (auto _ : state) {
         // Keep every element eligible to act, as in a level in play. Only
         // marks still raised are lowered: writing every element would leave
         // the tick to write back lines that play itself never dirties.
         state.PauseTiming();
         for (const game::Game::Cell& cell : g->level)
-            if (game::Thing* t = cell.get(); t && t->dirty != 0) t->dirty = 0;
+            if (game::Thing* t = cell.get(); t && g->dirty(*t) != 0) g->set_dirty(*t, 0);
         state.ResumeTiming();
         game::run_tick(*g);
     }
@@ -67,7 +67,7 @@ void BM_TickMixed1024(benchmark::State& state) {
         static_cast<double>(state.iterations()) * static_cast<double>(g->level.size()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TickMixed1024)->Arg(1024)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickMixed1024)->Unit(benchmark::kMillisecond);
 
 void BM_ScanCells1024(benchmark::State& state) {
     auto g = booted(1024);
@@ -75,7 +75,7 @@ void BM_ScanCells1024(benchmark::State& state) {
         std::int64_t sum = 0;
         for (std::int64_t c = 0; c < g->maxdx; ++c)
             for (std::int64_t r = 0; r < g->maxdy; ++r)
-                if (const game::Thing* t = g->cell(c, r)) sum += t->dirty;
+                if (const game::Thing* t = g->cell(c, r)) sum += t->dirty_until;
         benchmark::DoNotOptimize(sum);
     }
     state.counters["ns_per_cell"] = benchmark::Counter(

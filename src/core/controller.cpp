@@ -137,7 +137,7 @@ void fill_grid(Game& g) {
                 if (captured) {
                     // The content stays where it stands, under its container.
                     e->content = e->next_item_to_suck_in = captured->handle;
-                    captured->dirty = 1;
+                    g.set_dirty(*captured, 1);
                     captured->owner = e->handle;
                     fly(*captured, e->x, e->y, c, r);
                     fly(*e, e->x, e->y, c, r);
@@ -147,7 +147,7 @@ void fill_grid(Game& g) {
                 }
             }
             if (!e) e = &g.make_element(*g.k_empty, static_cast<float>(px), static_cast<float>(py));
-            e->dirty = 1;
+            g.set_dirty(*e, 1);
             g.set_cell(c, r, *e);
             e->owner = ctl.handle;
             fly(*e, ctl.x, ctl.y, c, r);
@@ -177,7 +177,7 @@ void fill_grid(Game& g) {
                 auto it = outside.find(cell_key(tc + 1 + 4 * i, tr - 5));
                 if (it != outside.end() && !it->second.empty()) t = pick(it->second);
                 if (!t) t = &g.make_element(*g.k_empty, ctl.x, ctl.y);
-                t->dirty = 1;
+                g.set_dirty(*t, 1);
                 t->owner = ctl.handle;
                 t->pixel_steps = 10;
                 t->new_x = t->old_x = cx;

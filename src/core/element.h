@@ -27,11 +27,15 @@ struct Record {
     std::uint8_t hateamoba = 0, hateplayer = 0, collectable = 0, roundish = 1;
     std::uint8_t living = 0, burnable = 0, explosive = 0, knockothers = 0;
     std::int16_t posx = -1, posy = -1;       // the element's cell, -1 when not placed
-    std::int16_t dirty = 0;                  // acted mark and wait counter
+    // The acted mark and wait counter (`dirty`), kept as the count of commit
+    // passes at which it is down to 0: read and set it through Game::dirty
+    // and Game::set_dirty.
+    std::uint32_t dirty_until = 0;
     std::int16_t falling = 0;                // 0 resting, 1 about to fall, n cells fallen + 1
     std::int16_t pushable = 0, pushabley = 0;  // travel given by a sideways / vertical push
     std::int16_t drift = 0, drifty = 0;        // travel still to go (cells, signed)
     std::int16_t pixel_steps = 10;           // frames of glide left
+    // Read only when an alien steps or a gem is taken.
     std::int16_t dirtydelay = 1;             // dirty set after an alien's step
     std::int16_t emeraldvalue = 0;           // gem points when collected
     // Creatures (the player uses oldposx/oldposy too).

@@ -33,7 +33,8 @@ constexpr std::uint32_t scene_objects_only = 1u << 31;  // not for grid elements
 const Accessor accessors[] = {
     Accessor{{"typus", FieldType::family, common, true}}, TEXT(colour, common),
     SMALL(posx, common), SMALL(posy, common), NUM(new_x, common), NUM(new_y, common), NUM(old_x, common),
-    NUM(old_y, common), SMALL(pixel_steps, common), HANDLE(owner, common), SMALL(dirty, common),
+    NUM(old_y, common), SMALL(pixel_steps, common), HANDLE(owner, common),
+    Accessor{{"dirty", FieldType::mark, common, true}},
     SMALL(dirtydelay, common), SMALL(falling, common),
     FLAG(collectable), FLAG(roundish), FLAG(living), FLAG(burnable), FLAG(explosive), FLAG(hateamoba),
     FLAG(hateplayer), FLAG(knockothers),
@@ -93,6 +94,10 @@ std::string check_value(const FieldInfo& f, std::string_view value) {
         if (!parse_int(value, n)) return "not a whole number: " + std::string(value);
         if (n < INT16_MIN || n > INT16_MAX) return "out of range (-32768 to 32767): " + std::string(value);
         return {};
+    case FieldType::mark:
+        if (!parse_int(value, n)) return "not a whole number: " + std::string(value);
+        if (n < 0 || n > INT16_MAX) return "out of range (0 to 32767): " + std::string(value);
+        return {};
     case FieldType::flag:
         if (value != "0" && value != "1") return "a flag must be 0 or 1: " + std::string(value);
         return {};
@@ -144,6 +149,7 @@ bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value,
         else if (a->small) { parse_int(value, n); t.*(a->small) = static_cast<std::int16_t>(n); }
         else if (a->flag) { t.*(a->flag) = value == "1" ? 1 : 0; }
         else if (a->text) { t.*(a->text) = g.intern(value); }
+        else if (a->info.type == FieldType::mark) { parse_int(value, n); g.set_dirty(t, static_cast<std::int32_t>(n)); }
         else if (a->info.type == FieldType::family) {
             const std::optional<Typus> family = g.family(value);
             if (!family) { error = "too many different family names: " + std::string(value); return false; }
@@ -206,6 +212,8 @@ void record_to_json(const Game& g, const Thing& t, nlohmann::json& out) {
             if (h == t.handle) out[key] = "self";
             else if (const Thing* other = g.thing(h)) out[key] = std::string(other->kind->name);
             else out[key] = nullptr;
+        } else if (a.info.type == FieldType::mark) {
+            out[key] = g.dirty(t);
         } else if (a.info.type == FieldType::family) {
             out[key] = std::string(g.family_name(t.typus));
         } else if (a.info.type == FieldType::kind) {

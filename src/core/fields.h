@@ -15,7 +15,7 @@ namespace game {
 
 class Game;
 
-enum class FieldType : std::uint8_t { text, family, number, small, flag, handle, kind, real };
+enum class FieldType : std::uint8_t { text, family, number, small, mark, flag, handle, kind, real };
 
 struct FieldInfo {
     std::string_view name;

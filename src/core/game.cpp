@@ -335,7 +335,7 @@ void Game::level_at_x_y_replace_with(std::int64_t column, std::int64_t row, cons
     t.posy = static_cast<std::int32_t>(row);
     t.new_x = t.old_x = px;
     t.new_y = t.old_y = py;
-    t.dirty = 1;
+    set_dirty(t, 1);
 }
 
 void Game::kill_now(Thing& t) {

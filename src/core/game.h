@@ -87,6 +87,22 @@ public:
     Thing* thing(engine::Handle h) const { return static_cast<Thing*>(get(h)); }
     Thing* controller() const { return thing(CPUowner); }
 
+    // ---- acted marks ---------------------------------------------------
+    // An element's acted mark (`dirty`): above 0 the tick's rule sections
+    // pass it over, and every completed tick lowers it by one, so a mark of
+    // k set in a tick keeps the element still for k - 1 further ticks. The
+    // record keeps the count of completed ticks at which the mark is down to
+    // 0, so a tick lowers every mark at once by counting itself.
+    std::int32_t dirty(const Thing& t) const {
+        const auto left = static_cast<std::int32_t>(t.dirty_until - ticks_committed_);
+        return left > 0 ? left : 0;
+    }
+    void set_dirty(Thing& t, std::int32_t mark) {
+        t.dirty_until = ticks_committed_ + static_cast<std::uint32_t>(mark > 0 ? mark : 0);
+    }
+    // The commit pass of a completed tick.
+    void commit_acted_marks() { ++ticks_committed_; }
+
     // ---- element operations -------------------------------------------
     // Makes an element of a kind at a pixel point; its creation step runs.
     Thing& make_element(const GameKind& kind, float x, float y);
@@ -154,6 +170,7 @@ private:
     std::unordered_map<std::string_view, GameKind*> kind_by_name_;
     std::unordered_set<std::string> texts_;
     std::vector<std::string> extra_families_;  // numbered after the known ones
+    std::uint32_t ticks_committed_ = 0;  // completed ticks (commit passes) in this game
 };
 
 }  // namespace game

@@ -96,7 +96,7 @@ void visit_element(Visit& v, std::int64_t c, std::int64_t r, Thing* e) {
         (hates_player(v.o_o) || hates_player(v.o_r) || hates_player(v.o_l) || hates_player(v.o_u)))
         g.set_kill_timer(*e, 1);
 
-    if (e->dirty == 0) {
+    if (g.dirty(*e) == 0) {
         if (v.e->pushable > 0) rule_horizontal_drift(v);
         if (v.e->pushabley > 0) rule_vertical_drift(v);
         v.refresh_os();
@@ -106,17 +106,17 @@ void visit_element(Visit& v, std::int64_t c, std::int64_t r, Thing* e) {
                 t.typus == "floater" || (t.typus == "amoba" && t.falling > 0))
                 rule_gravity(v);
         }
-        if (v.e->typus == "player" && v.e->dirty == 0) {
+        if (v.e->typus == "player" && g.dirty(*v.e) == 0) {
             rule_player(v);
             if (v.end_tick) return;
             v.refresh_os();
         }
-        if (v.e->typus == "enemy" && v.e->dirty == 0) rule_creatures(v);
-        if (v.e->typus == "amoba" && v.e->dirty == 0) {
+        if (v.e->typus == "enemy" && g.dirty(*v.e) == 0) rule_creatures(v);
+        if (v.e->typus == "amoba" && g.dirty(*v.e) == 0) {
             rule_amoeba(v);
             v.refresh_os();
         }
-        if (v.e->typus == "container" && v.e->dirty == 0) rule_containers(v);
+        if (v.e->typus == "container" && g.dirty(*v.e) == 0) rule_containers(v);
     }
     v.refresh_os();
     if (v.e->typus == "machine") rule_machines(v);
@@ -148,25 +148,7 @@ void run_tick(Game& g) {
     Visit v(g);
     const Game::Cell* level = g.level.data();
     const std::int64_t h = g.maxdy, w = g.maxdx;
-    // The commit pass lowers every acted mark once the scan is over. No rule
-    // reaches further than two columns from the cell it visits (a door and
-    // the cell beyond it), so a column three columns behind the scan is
-    // final: its marks are lowered row by row alongside the scan of the
-    // current column, while its elements are still in the cache, and the
-    // last columns after the scan. A completed tick ends as if the pass had
-    // run after the scan. A tick that the exit ends leaves the marks of some
-    // columns lowered, which nothing sees: the scene changes before the
-    // next frame.
-    constexpr std::int64_t commit_lag = 3;
-    auto commit = [](const Game::Cell& cell) {
-        // A removed element's record can still be read; only a living one's
-        // mark counts.
-        Thing* t = cell.thing;
-        if (t && t->dirty > 0 && cell.get()) --t->dirty;
-    };
-    const std::int64_t first = c;
-    std::int64_t scanned = 0;
-    for (; c >= 0 && c < w; c += step, ++scanned) {
+    for (; c >= 0 && c < w; c += step) {
         // A visit reads its element and its neighbours in the columns on
         // either side. The column behind the scan is still in the cache and
         // this one was fetched while the last was scanned; fetching the next
@@ -175,12 +157,10 @@ void run_tick(Game& g) {
         const Game::Cell* column = level + c * h;
         const std::int64_t ahead = c + step;
         const Game::Cell* next = ahead >= 0 && ahead < w ? level + ahead * h : nullptr;
-        const Game::Cell* final_column = scanned >= commit_lag ? level + (c - commit_lag * step) * h : nullptr;
         if (next)
             for (std::int64_t r = h - 1; r >= std::max<std::int64_t>(0, h - prefetch_rows); --r) prefetch(next[r].thing);
         for (std::int64_t r = h - 1; r >= 1; --r) {
             if (next && r >= prefetch_rows) prefetch(next[r - prefetch_rows].thing);
-            if (final_column) commit(final_column[r]);
             Thing* e = column[r].get();
             if (!e) continue;
             note_cell(*e, c, r);
@@ -188,12 +168,10 @@ void run_tick(Game& g) {
             visit_element(v, c, r, e);
             if (v.end_tick) return;
         }
-        if (final_column) commit(final_column[0]);
     }
-    for (std::int64_t i = std::max<std::int64_t>(0, scanned - commit_lag); i < scanned; ++i) {
-        const Game::Cell* column = level + (first + i * step) * h;
-        for (std::int64_t r = 0; r < h; ++r) commit(column[r]);
-    }
+    // The commit pass: every acted mark, in the grid and beyond it, is
+    // lowered by one (see Game::dirty).
+    g.commit_acted_marks();
     if (Thing* ctl = g.controller()) g.set_timer(*ctl, 0, 10);
     for (std::string_view name : {"o_lava", "o_TP"}) {
         if (const GameKind* k = g.kind(name))
@@ -215,7 +193,7 @@ void one_cell_move(Game& g, Thing& m, std::int64_t c, std::int64_t r, std::int64
     m.old_x = static_cast<std::int32_t>(c * cell_size);
     m.old_y = static_cast<std::int32_t>(r * cell_size);
     m.pixel_steps = 10;
-    m.dirty = 1;
+    g.set_dirty(m, 1);
     if (t) {
         t->posx = static_cast<std::int32_t>(c);
         t->posy = static_cast<std::int32_t>(r);
@@ -224,7 +202,7 @@ void one_cell_move(Game& g, Thing& m, std::int64_t c, std::int64_t r, std::int64
         t->old_x = static_cast<std::int32_t>(c2 * cell_size);
         t->old_y = static_cast<std::int32_t>(r2 * cell_size);
         t->pixel_steps = 0;
-        t->dirty = 1;
+        g.set_dirty(*t, 1);
     }
 }
 

@@ -108,7 +108,7 @@ void magic_wall(Visit& v, Thing& w) {
     convert(g, *h);
     g.set_kill_timer(*below, 1);
     g.set_cell(v.c, v.r + 1, *h);
-    w.dirty = 1;
+    g.set_dirty(w, 1);
     glide_down_from(*h, v.c, v.r);
     make_free(w);
 }
@@ -120,9 +120,9 @@ void rock_tunnel(Visit& v, Thing& t) {
     Thing* below = v.o_u;
     if (!below || below->typus != "empty" || !g.in_grid(v.c, v.r + 1)) {
         // Passed down into a free tunnel below; otherwise it waits inside.
-        if (below && below->typus == "container" && below->colour == "tunnel4rocks" && below->dirty == 0 &&
+        if (below && below->typus == "container" && below->colour == "tunnel4rocks" && g.dirty(*below) == 0 &&
             container_free(g, *below)) {
-            below->dirty = 5;
+            g.set_dirty(*below, 5);
             below->content = below->next_item_to_suck_in = h->handle;
             make_free(t);
             glide_down_from(*h, v.c, v.r);
@@ -132,7 +132,7 @@ void rock_tunnel(Visit& v, Thing& t) {
     g.set_kill_timer(*below, 1);
     h->falling = 2;
     g.set_cell(v.c, v.r + 1, *h);
-    t.dirty = 1;
+    g.set_dirty(t, 1);
     glide_down_from(*h, v.c, v.r);
     make_free(t);
 }
@@ -163,14 +163,14 @@ void growing_container(Visit& v, Thing& w) {
     Thing& x = g.copy_element(*content);
     g.set_kill_timer(*ahead, 1);
     g.set_cell(nc, nr, w);
-    w.dirty = 1;
+    g.set_dirty(w, 1);
     g.set_cell(v.c, v.r, x);
     const auto px = static_cast<std::int32_t>(v.c * cell_size);
     const auto py = static_cast<std::int32_t>(v.r * cell_size);
     x.new_x = x.old_x = px;
     x.new_y = x.old_y = py;
     x.pixel_steps = 10;
-    x.dirty = 1;
+    g.set_dirty(x, 1);
     for (Thing* t : {&w, content}) {
         t->posx = static_cast<std::int32_t>(nc);
         t->posy = static_cast<std::int32_t>(nr);
@@ -186,7 +186,7 @@ void growing_container(Visit& v, Thing& w) {
 
 void rule_containers(Visit& v) {
     Thing& e = *v.e;
-    if (e.dirty != 0) return;
+    if (v.g.dirty(e) != 0) return;
     if (e.colour == "magic wall") magic_wall(v, e);
     else if (e.colour == "tunnel4rocks") rock_tunnel(v, e);
     else if (e.colour == "growing item") growing_container(v, e);

@@ -13,12 +13,12 @@ namespace game {
 
 namespace {
 
-bool free_to_enter(const Thing* t) { return t && t->typus == "empty" && t->dirty == 0; }
+bool free_to_enter(const Game& g, const Thing* t) { return t && t->typus == "empty" && g.dirty(*t) == 0; }
 
 // One horizontal step in direction dir (-1 left, +1 right): `side` is the
 // neighbour in that direction, `under_side` the cell below it.
 void drift_sideways(Visit& v, Thing& e, int dir, Thing* side, const Thing* under_side) {
-    if (free_to_enter(side) && v.g.in_grid(v.c + dir, v.r)) {
+    if (free_to_enter(v.g, side) && v.g.in_grid(v.c + dir, v.r)) {
         one_cell_move(v.g, e, v.c, v.r, v.c + dir, v.r);
         // Ice below the new cell keeps the slide going; an ice block holding
         // an element is a container and does not.
@@ -30,7 +30,7 @@ void drift_sideways(Visit& v, Thing& e, int dir, Thing* side, const Thing* under
 }
 
 void drift_vertically(Visit& v, Thing& e, int dir, Thing* next) {
-    if (free_to_enter(next) && v.g.in_grid(v.c, v.r + dir)) {
+    if (free_to_enter(v.g, next) && v.g.in_grid(v.c, v.r + dir)) {
         e.drifty -= dir;
         one_cell_move(v.g, e, v.c, v.r, v.c, v.r + dir);
         return;
@@ -43,7 +43,7 @@ void drift_vertically(Visit& v, Thing& e, int dir, Thing* next) {
 
 void rule_horizontal_drift(Visit& v) {
     Thing& e = *v.e;
-    if (e.dirty != 0 || e.pushable <= 0) return;
+    if (v.g.dirty(e) != 0 || e.pushable <= 0) return;
     if (e.drift < 0) drift_sideways(v, e, -1, v.o_l, v.o_ul);
     else if (e.drift > 0) drift_sideways(v, e, +1, v.o_r, v.o_ur);
 }
@@ -52,7 +52,7 @@ void rule_horizontal_drift(Visit& v) {
 // keeps its drifty for a later visit.
 void rule_vertical_drift(Visit& v) {
     Thing& e = *v.e;
-    if (e.dirty != 0 || e.pushabley <= 0) return;
+    if (v.g.dirty(e) != 0 || e.pushabley <= 0) return;
     if (e.drifty > 0) drift_vertically(v, e, +1, v.o_u);
     else if (e.drifty < 0) drift_vertically(v, e, -1, v.o_o);
 }

@@ -40,7 +40,7 @@ void container_intake(Visit& v) {
     Game& g = v.g;
     Thing& e = *v.e;
     Thing* w = v.o_u;
-    if (e.dirty != 0 || !is(w, "container")) return;
+    if (g.dirty(e) != 0 || !is(w, "container")) return;
     if (e.falling > 1) {
         if (w->colour == "magic wall off") switch_on_magic_walls(g);
         if (w->colour == "magic wall" && magic_wall_takes(e.colour) && container_free(g, *w))
@@ -50,7 +50,7 @@ void container_intake(Visit& v) {
 
     if (Thing* next = g.next_item_of(*w)) {
         if (next == &e) {
-            w->dirty = w->colour == "tunnel4rocks" ? 5 : 1;
+            g.set_dirty(*w, w->colour == "tunnel4rocks" ? 5 : 1);
             w->content = e.handle;
             e.new_x = static_cast<std::int32_t>(v.c * cell_size);
             e.new_y = static_cast<std::int32_t>((v.r + 1) * cell_size);
@@ -72,17 +72,17 @@ void container_intake(Visit& v) {
 void floating(Visit& v) {
     Game& g = v.g;
     Thing& e = *v.e;
-    if (e.typus != "floater" || e.drift != 0 || e.dirty != 0) return;
+    if (e.typus != "floater" || e.drift != 0 || g.dirty(e) != 0) return;
     if (e.colour == "balloon") {
         const std::int64_t c = v.c, r = v.r;
         const auto px = static_cast<std::int32_t>(c * cell_size);
         const auto py = static_cast<std::int32_t>(r * cell_size);
         Thing* above = v.o_o;
-        if (above && above->typus == "empty" && above->dirty == 0 && g.in_grid(c, r - 1)) {
+        if (above && above->typus == "empty" && g.dirty(*above) == 0 && g.in_grid(c, r - 1)) {
             g.set_cell(c, r, *above);
             g.set_cell(c, r - 1, e);
             for (Thing* t : {&e, above}) {
-                t->dirty = 1;
+                g.set_dirty(*t, 1);
                 t->pixel_steps = 10;
             }
             set_pixel_cell(e, c, r - 1);
@@ -94,13 +94,13 @@ void floating(Visit& v) {
             above->old_y = py - cell_size;
             above->new_y = py;
         } else if (Thing* top = g.cell(c, r - 2);
-                   r > 2 && above && above->dirty == 0 && above->pushabley > 0 && top && top->typus == "empty" &&
-                   top->dirty == 0) {
+                   r > 2 && above && g.dirty(*above) == 0 && above->pushabley > 0 && top && top->typus == "empty" &&
+                   g.dirty(*top) == 0) {
             g.set_cell(c, r, *top);
             g.set_cell(c, r - 1, e);
             g.set_cell(c, r - 2, *above);
             for (Thing* t : {top, &e, above}) {
-                t->dirty = 1;
+                g.set_dirty(*t, 1);
                 t->pixel_steps = 10;
             }
             set_pixel_cell(*top, c, r);
@@ -133,7 +133,7 @@ void empty_below(Visit& v, std::int32_t dirty) {
     t.new_x = t.old_x = px;
     t.new_y = t.old_y = py;
     t.pixel_steps = 0;
-    t.dirty = dirty;
+    g.set_dirty(t, dirty);
     t.roundish = 0;
     g.set_cell(c, r, t);
 }
@@ -150,12 +150,12 @@ void falling_and_landing(Visit& v) {
     Game& g = v.g;
     Thing& e = *v.e;
     Thing* u = v.o_u;
-    if (e.dirty != 0) return;
+    if (g.dirty(e) != 0) return;
     if (is(u, "empty")) {
         if (e.falling == 0) {
-            if (u->dirty == 0) {
+            if (g.dirty(*u) == 0) {
                 e.falling = 1;
-                e.dirty = 1;
+                g.set_dirty(e, 1);
             }
         } else if (g.in_grid(v.c, v.r + 1)) {
             // Cells freed in this very tick are fallen into; the empty element
@@ -163,7 +163,7 @@ void falling_and_landing(Visit& v) {
             ++e.falling;
             g.set_cell(v.c, v.r, *u);
             g.set_cell(v.c, v.r + 1, e);
-            e.dirty = 1;
+            g.set_dirty(e, 1);
             set_pixel_cell(e, v.c, v.r + 1);
             e.new_x = static_cast<std::int32_t>(v.c * cell_size);
             e.new_y = static_cast<std::int32_t>((v.r + 1) * cell_size);
@@ -210,7 +210,7 @@ void falling_and_landing(Visit& v) {
 void rolling(Visit& v) {
     Thing& e = *v.e;
     const Thing* u = v.o_u;
-    if (e.typus == "amoba" || e.typus == "floater" || !u || u->roundish != 1 || e.dirty != 0) return;
+    if (e.typus == "amoba" || e.typus == "floater" || !u || u->roundish != 1 || v.g.dirty(e) != 0) return;
     if (heavy(v.o_o)) return;
     if (is(v.o_l, "empty") && is(v.o_ul, "empty")) e.drift = -1;
     else if (is(v.o_r, "empty") && is(v.o_ur, "empty")) e.drift = +1;

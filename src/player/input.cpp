@@ -34,11 +34,11 @@ bool pointer_over(const Game& g, const engine::Object& o) {
 // frame keeps its tick update from running while Ctrl is held, so the grab
 // acts at most once per tick and the intent waits.
 void grab(Game& g, Thing& p) {
-    if (p.dirty == 0) {
+    if (g.dirty(p) == 0) {
         if (p.move_x != 0) p.move_y = 0;
         p.move_x = sign(p.move_x);
         p.move_y = sign(p.move_y);
-        p.dirty = 1;
+        g.set_dirty(p, 1);
         const std::int64_t c = p.posx + p.move_x, r = p.posy + p.move_y;
         Thing* t = g.cell(c, r);
         if (t && t->collectable == 1 && t->typus != "empty") {

@@ -56,16 +56,16 @@ void act_on_blocked(Visit& v, Thing* target, int tx, int ty) {
     if (target && target->typus == "alienwheel") g.set_timer(*target, 1, 1);
     if (target && target->typus == "machine") {
         g.set_timer(*target, 1, 1);
-        target->dirty = 2;
+        g.set_dirty(*target, 2);
     }
     if (tx != 0) {
         Thing* n = tx > 0 ? v.o_r : v.o_l;
-        if (n && n->dirty == 0 && n->pushable > 0 && n->drift == 0) n->drift = tx > 0 ? n->pushable : -n->pushable;
+        if (n && g.dirty(*n) == 0 && n->pushable > 0 && n->drift == 0) n->drift = tx > 0 ? n->pushable : -n->pushable;
     } else {
         Thing* n = ty > 0 ? v.o_u : v.o_o;
-        if (n && n->dirty == 0 && n->pushabley > 0 && n->drifty == 0) {
+        if (n && g.dirty(*n) == 0 && n->pushabley > 0 && n->drifty == 0) {
             n->drifty = ty > 0 ? n->pushabley : -n->pushabley;
-            n->dirty = 1;
+            g.set_dirty(*n, 1);
         }
     }
 }
@@ -103,7 +103,7 @@ void rule_player(Visit& v) {
         ty = p.move_y;
     }
     if (tx == ty) tx = 0;
-    p.dirty = 1;
+    g.set_dirty(p, 1);
     if (tx != 0) ty = 0;
     if (tx == 0 && ty == 0) return;
 

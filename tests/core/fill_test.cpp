@@ -23,7 +23,7 @@ TEST(Fill, ElementsFlyInFromTheControllerOverTenFramesAndStartMarkedActed) {
     fixture::Scene s("scene t\nsize 6 4\nmap\n######\n#*   #\n######\nend\n");
     game::Thing& gem = *s.at(1, 1);
     const game::Thing& ctl = *s->controller();
-    EXPECT_EQ(gem.dirty, 1);
+    EXPECT_EQ(s->dirty(gem), 1);
     EXPECT_EQ(gem.posx, 1);
     EXPECT_EQ(gem.posy, 1);
     EXPECT_EQ(gem.owner, ctl.handle);
@@ -51,7 +51,7 @@ TEST(Fill, AGrowingContainerCapturesWhatItStandsOnAndIsRemovedWhenAlone) {
     EXPECT_EQ(wall->owner, box->handle);
     EXPECT_EQ(s->next_item_of(*box), wall);
     EXPECT_EQ(wall->posx, 2);
-    EXPECT_EQ(wall->dirty, 1);
+    EXPECT_EQ(s->dirty(*wall), 1);
     EXPECT_EQ(s.kind_at(4, 1), "o_empty");
     EXPECT_EQ(s->count_of(*s->kind("o_growing_container")), 1u);
 }

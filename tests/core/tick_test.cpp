@@ -24,12 +24,12 @@ TEST(Tick, TheFirstTickComesThirtyFramesAfterSceneStartThenEveryTen) {
 
 TEST(Tick, TheFirstTickOnlyClearsTheMarksOfTheFill) {
     fixture::Scene s(small_cave);
-    EXPECT_EQ(s.at(1, 1)->dirty, 1);
-    EXPECT_EQ(s.at(0, 0)->dirty, 1);  // row 0 is never visited ...
+    EXPECT_EQ(s->dirty(*s.at(1, 1)), 1);
+    EXPECT_EQ(s->dirty(*s.at(0, 0)), 1);  // row 0 is never visited ...
     s.ticks(1);
-    EXPECT_EQ(s.at(1, 1)->dirty, 0);
-    EXPECT_EQ(s.at(0, 0)->dirty, 0);  // ... but the commit pass lowers it too
-    EXPECT_EQ(s.at(6, 5)->dirty, 0);  // and the cells beyond the edges
+    EXPECT_EQ(s->dirty(*s.at(1, 1)), 0);
+    EXPECT_EQ(s->dirty(*s.at(0, 0)), 0);  // ... but the commit pass lowers it too
+    EXPECT_EQ(s->dirty(*s.at(6, 5)), 0);  // and the cells beyond the edges
 }
 
 TEST(Tick, SuccessiveTicksAlternateTheColumnDirectionAcrossScenes) {
@@ -89,7 +89,7 @@ TEST(Placement, ANewElementStandsAtOnceMarkedActedAndTheOldOneIsLeftAlone) {
     s->level_at_x_y_replace_with(2, 2, s->kind_ref("o_rock"), s->CPUowner);
     game::Thing* rock = s.at(2, 2);
     ASSERT_EQ(rock->kind->name, "o_rock");
-    EXPECT_EQ(rock->dirty, 1);
+    EXPECT_EQ(s->dirty(*rock), 1);
     EXPECT_EQ(rock->pixel_steps, 0);
     EXPECT_EQ(rock->posx, 2);
     EXPECT_EQ(rock->old_x, 64);
@@ -107,7 +107,7 @@ TEST(Move, TheMoverGlidesIntoTheTargetAndTheTargetStandsAtOnce) {
     EXPECT_EQ(s.at(2, 1), &gem);
     EXPECT_EQ(s.at(1, 1), &empty);
     EXPECT_EQ(gem.pixel_steps, 10);
-    EXPECT_EQ(gem.dirty, 1);
+    EXPECT_EQ(s->dirty(gem), 1);
     EXPECT_EQ(empty.pixel_steps, 0);
     EXPECT_EQ(empty.posx, 1);
     // In the frame of the move the mover still shows at its old place, and it
@@ -173,8 +173,8 @@ TEST(Commit, APlayerThroughADoorEitherWayIsFreeToActAgainAfterTheTick) {
             game::Thing* p = s.at(from + 2 * dir, 1);
             ASSERT_NE(p, nullptr);
             ASSERT_EQ(p->kind->name, "o_player") << s.rows_text();
-            EXPECT_EQ(p->dirty, 0) << "scan " << first_direction << " move " << dir;
-            EXPECT_EQ(s.at(from, 1)->dirty, 0);  // the fresh empty cell left behind
+            EXPECT_EQ(s->dirty(*p), 0) << "scan " << first_direction << " move " << dir;
+            EXPECT_EQ(s->dirty(*s.at(from, 1)), 0);  // the fresh empty cell left behind
         }
     }
 }

@@ -166,7 +166,7 @@ TEST(RockTunnel, ARockIsTakenInEvenAtRestAndComesOutFallingFiveTicksLater) {
     s.ticks(1);
     ASSERT_EQ(s->content_of(*tunnel), rock);
     EXPECT_EQ(s.kind_at(1, 1), "o_empty");
-    EXPECT_EQ(tunnel->dirty, 4);  // 5, lowered by the commit pass
+    EXPECT_EQ(s->dirty(*tunnel), 4);  // 5, lowered by the commit pass
     for (int t = 0; t < 4; ++t) {
         s.ticks(1);
         EXPECT_EQ(s->content_of(*tunnel), rock) << "tick " << t;
@@ -191,7 +191,7 @@ TEST(RockTunnel, AColumnOfTunnelsPassesTheRockDownEveryFiveTicks) {
     s.ticks(5);
     EXPECT_EQ(s->content_of(*lower), rock);
     EXPECT_TRUE(s->content_of(*upper) == upper);
-    EXPECT_EQ(lower->dirty, 4);
+    EXPECT_EQ(s->dirty(*lower), 4);
     EXPECT_EQ(rock->posy, 3);
     s.ticks(4);
     EXPECT_EQ(s->content_of(*lower), rock);
@@ -326,7 +326,7 @@ TEST(Ice, ABrokenIceBlockLeavesTheKindItNamesAndACrushEffect) {
         s.at(1, 1)->falling = 2;
         s.ticks(1);
         EXPECT_EQ(s.kind_at(1, 2), r.leaves) << r.ice;
-        EXPECT_EQ(s.at(1, 2)->dirty, 0) << r.ice;  // placed (1), then the commit pass
+        EXPECT_EQ(s->dirty(*s.at(1, 2)), 0) << r.ice;  // placed (1), then the commit pass
         EXPECT_EQ(count(s, r.ice), 0u) << r.ice;
         EXPECT_EQ(count(s, "o_ice_crush_fx"), 1u) << r.ice;
         EXPECT_TRUE(shaft::played(s, "break_nut")) << r.ice;

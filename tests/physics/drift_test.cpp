@@ -87,7 +87,7 @@ TEST(Drift, AKnockedElementGetsItsOwnPushWhateverDriftItHad) {
     s->loop_direction_x = 1;  // the next tick runs right to left: the rock is visited first
     game::Thing* rock = s.at(3, 1);
     rock->drift = -5;
-    rock->dirty = 3;
+    s->set_dirty(*rock, 3);
     s.at(1, 1)->drift = 999;
     s.ticks(1);
     EXPECT_EQ(s.at(2, 1)->kind->name, "o_ice");

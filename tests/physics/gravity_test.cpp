@@ -59,7 +59,7 @@ TEST(Fall, AnElementFallsIntoACellFreedInTheSameTickButDoesNotStartOverAMarkedOn
     // A resting rock does not start over an empty cell marked as acted.
     fixture::Scene r(scene({"###", "#O#", "# #", "###"}));
     settle(r);
-    r.at(1, 2)->dirty = 1;
+    r->set_dirty(*r.at(1, 2), 1);
     r.ticks(1);
     EXPECT_EQ(r.at(1, 1)->falling, 0);
     r.ticks(1);
@@ -141,7 +141,7 @@ TEST(Landing, ACrushedElementLeavesAFreshEmptyCellThatTheRockFallsIntoNext) {
     game::Thing* hole = s.at(1, 2);
     EXPECT_EQ(hole->kind->name, "o_empty");
     EXPECT_EQ(hole->roundish, 0);
-    EXPECT_EQ(hole->dirty, 0);
+    EXPECT_EQ(s->dirty(*hole), 0);
     EXPECT_EQ(hole->pixel_steps, 0);
     s.frames(9);
     EXPECT_NE(s->get(bug_handle), nullptr);  // its kill handler comes 10 frames after the tick
@@ -274,12 +274,12 @@ TEST(Roll, TheSideCellsAreTestedByTypusOnlyButTheStepNeedsAnUnmarkedCell) {
     fixture::Scene s(scene({"#####", "# O #", "# O #", "#####"}));
     settle(s);
     game::Thing* top = s.at(2, 1);
-    s.at(1, 1)->dirty = 1;
-    s.at(1, 2)->dirty = 1;
+    s->set_dirty(*s.at(1, 1), 1);
+    s->set_dirty(*s.at(1, 2), 1);
     game::Visit v(s.game());
     game::visit_cell(v, 2, 1);
     EXPECT_EQ(top->drift, -1);
-    s.at(1, 1)->dirty = 3;  // still marked at the next tick
+    s->set_dirty(*s.at(1, 1), 3);  // still marked at the next tick
     s.ticks(1);
     EXPECT_EQ(s.at(2, 1), top);  // stopped by the marked cell
     EXPECT_EQ(top->drift, -1);   // and set to roll again by the same visit
@@ -323,7 +323,7 @@ TEST(Float, ABalloonLiftsWhatLiesOnItButNeverIntoRowZero) {
 TEST(Float, ABalloonWaitsUnderAnElementMarkedAsActedAndZeroGFloatersStayPut) {
     fixture::Scene s(scene({"###", "# #", "# #", "#O#", "#b#", "###"}));
     settle(s);
-    s.at(1, 3)->dirty = 2;
+    s->set_dirty(*s.at(1, 3), 2);
     s.ticks(1);
     EXPECT_EQ(column(s, 1), "#  Ob#");
     fixture::Scene f(scene({"###", "# #", "# #", "# #", "###"}, "put o_floater_rock 1 2\n"));
@@ -349,7 +349,7 @@ TEST(Remains, BalloonsAndFloatersLeaveTheirContentWhenKilled) {
         s->set_kill_timer(*f, 1);
         s.frames(1);
         EXPECT_EQ(s.kind_at(1, 1), c.leaves) << c.kind;
-        EXPECT_EQ(s.at(1, 1)->dirty, 1) << c.kind;  // placed: it waits a tick
+        EXPECT_EQ(s->dirty(*s.at(1, 1)), 1) << c.kind;  // placed: it waits a tick
         EXPECT_EQ(count(s, c.kind), 0u) << c.kind;
     }
 }

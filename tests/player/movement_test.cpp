@@ -48,7 +48,7 @@ TEST(PlayerMove, WithoutAnIntentThePlayerStaysAndIsStillMarkedActed) {
     s->loop_direction_x = 1;  // the next tick runs right to left: the player is visited last in row 1
     s.ticks(1);
     EXPECT_EQ(s.kind_at(1, 1), "o_player");
-    EXPECT_EQ(s.at(1, 1)->dirty, 0);  // marked, then lowered by the commit pass
+    EXPECT_EQ(s->dirty(*s.at(1, 1)), 0);  // marked, then lowered by the commit pass
 }
 
 TEST(PlayerMove, ADiagonalIntentWalksAStaircaseThatStartsVertically) {
@@ -116,7 +116,7 @@ TEST(PlayerPush, LeftIntoARockGivesItLeftwardDriftAndThePlayerStays) {
     s.ticks(1);
     EXPECT_EQ(s.kind_at(3, 1), "o_player");
     EXPECT_EQ(rock->drift, -1);
-    EXPECT_EQ(rock->dirty, 0);  // a sideways push does not mark it
+    EXPECT_EQ(s->dirty(*rock), 0);  // a sideways push does not mark it
     EXPECT_EQ(s.at(3, 1)->try_move_x, 0);
     s.ticks(1);  // its drift carries it one cell
     EXPECT_EQ(s.rows()[1], "#O P.#");
@@ -134,7 +134,7 @@ TEST(PlayerPush, UpIntoARockGivesItUpwardDriftAndMarksIt) {
     game::Visit v(s.game());
     game::visit_cell(v, 1, 3);  // the player's visit alone, without the commit pass
     EXPECT_EQ(s.kind_at(1, 3), "o_player");
-    EXPECT_EQ(rock->dirty, 1);
+    EXPECT_EQ(s->dirty(*rock), 1);
     EXPECT_EQ(rock->drifty, -1);
     EXPECT_EQ(rock->drift, 0);
 }
@@ -156,7 +156,7 @@ TEST(PlayerPush, AMarkedRockIsNotPushed) {
     settle(s);
     s->loop_direction_x = -1;
     game::Thing* rock = s.at(2, 1);
-    rock->dirty = 2;  // still waiting out an earlier act
+    s->set_dirty(*rock, 2);  // still waiting out an earlier act
     intent(s, 3, 1, -1, 0);
     s.ticks(1);
     EXPECT_EQ(rock->drift, 0);
