@@ -78,8 +78,7 @@ void controller_draw_screen(engine::World& w, engine::Object&) {
 void fill_grid(Game& g) {
     Thing& ctl = *g.controller();
     const std::int64_t w = g.maxdx, h = g.maxdy;
-    g.level.assign(static_cast<std::size_t>(w * h), Game::Cell{});
-    ++g.grid_changes;
+    g.reset_grid();
 
     // Elements by the cell whose pixel point their drawn area holds; elements
     // above the visible area (the yam-yam templates) by their cell as well.

@@ -75,6 +75,16 @@ enum Carries : std::uint32_t {
 // same line as the end of its object header.
 struct alignas(64) Thing : engine::Object, Record {};
 
+// The families that a check or a rule section of the tick's visit looks at.
+inline constexpr FamilySet families_the_tick_visits = {"amoba", "bomb",   "container", "enemy",  "exit_closed", "floater",
+                                                       "gem",   "machine", "nut",      "player", "rock",        "unpackme"};
+
+// Whether the tick's visit can do anything with an element. Most cells hold
+// earth, steel, walls or nothing: no check and no section concerns them.
+inline bool concerns_the_tick(const Record& e) {
+    return e.hateamoba == 1 || e.pushable > 0 || e.pushabley > 0 || families_the_tick_visits.contains(e.typus);
+}
+
 // What a grid cell holds: the address of its element beside the element's
 // handle. Element storage is never handed back to the system while a game
 // lives, so the address can always be read, and the handle tells a removed

@@ -224,6 +224,7 @@ void Game::scene_entering(const engine::SceneDef& scene) {
     // Only persistent objects are left, and none of them is a grid element;
     // the grid of the old scene goes too.
     level.clear();
+    tick_hints.clear();
     ++grid_changes;
     const std::int64_t columns = scene.width / cell_size + 2, rows = scene.height / cell_size + 2;
     for (std::uint8_t s : arena_.state)

@@ -63,6 +63,12 @@ public:
     // removed element from a living one without a look-up.
     using Cell = GridCell;
     std::vector<Cell> level;  // column-major: index = c * maxdy + r
+    // Beside every cell, whether the element it took may concern the tick
+    // (concerns_the_tick, element.h, at the time it was put there). The tick
+    // passes over cells without it and never reads their elements. A rule
+    // that turns an element standing in a cell into one the tick concerns
+    // (a new family, a push value) puts it into its cell again.
+    std::vector<std::uint8_t> tick_hints;
     bool in_grid(std::int64_t c, std::int64_t r) const { return c >= 0 && r >= 0 && c < maxdx && r < maxdy; }
     // The living element of a cell; nullptr outside the grid or when the cell
     // holds nothing (or an element that has been removed).
@@ -70,15 +76,28 @@ public:
         if (!in_grid(c, r)) return nullptr;
         return level[static_cast<std::size_t>(c * maxdy + r)].get();
     }
-    // Every change of a cell goes through these two, which count changes.
+    // Every change of a cell goes through these, which count changes. An
+    // element put into a cell takes that cell as its posx, posy.
     void set_cell(std::int64_t c, std::int64_t r, Thing& t) {
         if (!in_grid(c, r)) return;
-        level[static_cast<std::size_t>(c * maxdy + r)] = Cell{&t, t.handle};
+        const auto i = static_cast<std::size_t>(c * maxdy + r);
+        level[i] = Cell{&t, t.handle};
+        tick_hints[i] = concerns_the_tick(t) ? 1 : 0;
+        t.posx = static_cast<std::int16_t>(c);
+        t.posy = static_cast<std::int16_t>(r);
         ++grid_changes;
     }
     void clear_cell(std::int64_t c, std::int64_t r) {
         if (!in_grid(c, r)) return;
-        level[static_cast<std::size_t>(c * maxdy + r)] = Cell{};
+        const auto i = static_cast<std::size_t>(c * maxdy + r);
+        level[i] = Cell{};
+        tick_hints[i] = 0;
+        ++grid_changes;
+    }
+    // Empties the grid and gives it the scene's size (maxdx, maxdy).
+    void reset_grid() {
+        level.assign(static_cast<std::size_t>(maxdx * maxdy), Cell{});
+        tick_hints.assign(level.size(), 0);
         ++grid_changes;
     }
     // Counts every change of a cell; a neighbour snapshot read at the same

@@ -4,6 +4,8 @@
 #include "core/tick.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/game.h"
 
@@ -54,16 +56,6 @@ void prefetch(const Thing* t) {
     if (t) __builtin_prefetch(&t->handle);
 }
 
-// The families that a check or a rule section of the visit looks at.
-constexpr FamilySet concerned_by_tick = {"amoba", "bomb",  "container", "enemy",  "exit_closed", "floater",
-                                         "gem",   "machine", "nut",     "player", "rock",        "unpackme"};
-
-// Most cells hold earth, steel, walls or nothing: no check and no section
-// concerns them, and reading their surroundings would change nothing.
-bool concerns_the_tick(const Thing& e) {
-    return e.hateamoba == 1 || e.pushable > 0 || e.pushabley > 0 || concerned_by_tick.contains(e.typus);
-}
-
 // The visit keeps every element's cell in its record. It is written only
 // when it differs: most elements stand still, and a line that stays clean
 // need not be written back to memory.
@@ -73,6 +65,23 @@ void note_cell(Thing& e, std::int64_t c, std::int64_t r) {
         e.posy = static_cast<std::int16_t>(r);
     }
 }
+
+// A cell the scan passes over by its hint must hold nothing the tick
+// concerns. Checked in the test builds: an element that became one the tick
+// concerns without being put into its cell again would never act.
+void check_passed_over([[maybe_unused]] const Game::Cell& cell, [[maybe_unused]] std::int64_t c,
+                       [[maybe_unused]] std::int64_t r) {
+#ifdef GLEAMHOLLOW_CHECKS
+    if (const Thing* e = cell.get(); e && concerns_the_tick(*e)) {
+        std::fprintf(stderr, "tick: the element in cell (%lld, %lld) concerns the tick but its cell says not\n",
+                     static_cast<long long>(c), static_cast<long long>(r));
+        std::abort();
+    }
+#endif
+}
+
+// The families the gravity section acts on (besides amoeba drops).
+constexpr FamilySet heavy_or_floating = {"rock", "bomb", "gem", "nut", "floater"};
 
 bool resting_amoeba(const Thing* t) { return t && t->typus == "amoba" && t->falling == 0; }
 bool hates_player(const Thing* t) { return t && t->hateplayer == 1; }
@@ -100,12 +109,8 @@ void visit_element(Visit& v, std::int64_t c, std::int64_t r, Thing* e) {
         if (v.e->pushable > 0) rule_horizontal_drift(v);
         if (v.e->pushabley > 0) rule_vertical_drift(v);
         v.refresh_os();
-        {
-            const Thing& t = *v.e;
-            if (t.typus == "rock" || t.typus == "bomb" || t.typus == "gem" || t.typus == "nut" ||
-                t.typus == "floater" || (t.typus == "amoba" && t.falling > 0))
-                rule_gravity(v);
-        }
+        if (const Thing& t = *v.e; heavy_or_floating.contains(t.typus) || (t.typus == "amoba" && t.falling > 0))
+            rule_gravity(v);
         if (v.e->typus == "player" && g.dirty(*v.e) == 0) {
             rule_player(v);
             if (v.end_tick) return;
@@ -147,6 +152,7 @@ void run_tick(Game& g) {
     }
     Visit v(g);
     const Game::Cell* level = g.level.data();
+    const std::uint8_t* hints = g.tick_hints.data();
     const std::int64_t h = g.maxdy, w = g.maxdx;
     for (; c >= 0 && c < w; c += step) {
         // A visit reads its element and its neighbours in the columns on
@@ -155,12 +161,17 @@ void run_tick(Game& g) {
         // column a few rows ahead hides memory latency on large grids. It
         // changes nothing else.
         const Game::Cell* column = level + c * h;
+        const std::uint8_t* column_hints = hints + c * h;
         const std::int64_t ahead = c + step;
         const Game::Cell* next = ahead >= 0 && ahead < w ? level + ahead * h : nullptr;
         if (next)
             for (std::int64_t r = h - 1; r >= std::max<std::int64_t>(0, h - prefetch_rows); --r) prefetch(next[r].thing);
         for (std::int64_t r = h - 1; r >= 1; --r) {
             if (next && r >= prefetch_rows) prefetch(next[r - prefetch_rows].thing);
+            if (!column_hints[r]) {
+                check_passed_over(column[r], c, r);
+                continue;
+            }
             Thing* e = column[r].get();
             if (!e) continue;
             note_cell(*e, c, r);

@@ -219,6 +219,21 @@ void rolling(Visit& v) {
 }  // namespace
 
 void rule_gravity(Visit& v) {
+    const Thing& e = *v.e;
+    // Every step passes over an element that has acted in this tick.
+    if (v.g.dirty(e) != 0) {
+        v.refresh_os();
+        return;
+    }
+    // Resting matter on something that is neither free nor a container: no
+    // step but rolling can change anything, and nothing has changed the
+    // grid since the snapshot was read.
+    if (e.falling == 0 && e.typus != "floater" && e.typus != "amoba") {
+        if (const Thing* u = v.o_u; u && u->typus != "empty" && u->typus != "container") {
+            rolling(v);
+            return;
+        }
+    }
     container_intake(v);
     if (v.e->typus == "floater") {
         floating(v);
