@@ -106,8 +106,9 @@ void visit_element(Visit& v, std::int64_t c, std::int64_t r, Thing* e) {
         g.set_kill_timer(*e, 1);
 
     if (g.dirty(*e) == 0) {
-        if (v.e->pushable > 0) rule_horizontal_drift(v);
-        if (v.e->pushabley > 0) rule_vertical_drift(v);
+        // The drift sections act only on an element with travel to go.
+        if (v.e->pushable > 0 && v.e->drift != 0) rule_horizontal_drift(v);
+        if (v.e->pushabley > 0 && v.e->drifty != 0) rule_vertical_drift(v);
         v.refresh_os();
         if (const Thing& t = *v.e; heavy_or_floating.contains(t.typus) || (t.typus == "amoba" && t.falling > 0))
             rule_gravity(v);
