@@ -180,3 +180,40 @@ TEST(Commit, APlayerThroughADoorEitherWayIsFreeToActAgainAfterTheTick) {
 }
 
 }  // namespace
+
+// Cells remember whether their element concerns the tick at all; the scan
+// passes over the others without reading them. A rule that turns an element
+// in place into one the tick concerns puts it into its cell again.
+game::Thing& turn_dirt_into_rock(fixture::Scene& s, int c, int r) {
+    game::Thing& t = *s.at(c, r);
+    t.typus = "rock";
+    t.pushable = t.pushabley = 1;
+    t.roundish = 1;
+    return t;
+}
+
+TEST(Tick, AnElementTurnedInPlaceActsOnceItIsPutIntoItsCellAgain) {
+    fixture::Scene s("scene t\nsize 3 4\nmap\n###\n#.#\n# #\n###\nend\n");
+    s.ticks(1);
+    s->set_cell(1, 1, turn_dirt_into_rock(s, 1, 1));
+    s.ticks(2);  // about to fall, then one cell down
+    EXPECT_EQ(s.at(1, 2)->typus, game::Typus("rock"));
+    EXPECT_EQ(s.at(1, 1)->typus, game::Typus("empty"));
+}
+
+#ifdef GLEAMHOLLOW_CHECKS
+TEST(TickDeathTest, TheTestBuildsStopAtACellThatHidesAnElementTheTickConcerns) {
+    fixture::Scene s("scene t\nsize 3 4\nmap\n###\n#.#\n# #\n###\nend\n");
+    s.ticks(1);
+    turn_dirt_into_rock(s, 1, 1);
+    EXPECT_DEATH(s.ticks(1), "concerns the tick but its cell says not");
+}
+#endif
+
+TEST(Tick, PuttingAnElementIntoACellGivesItThatCell) {
+    fixture::Scene s(small_cave);
+    game::Thing& gem = *s.at(1, 1);
+    s->set_cell(3, 2, gem);
+    EXPECT_EQ(gem.posx, 3);
+    EXPECT_EQ(gem.posy, 2);
+}
