@@ -52,7 +52,7 @@ std::unique_ptr<game::Game> booted(int size) {
 }
 
 void BM_TickMixed1024(benchmark::State& state) {
-    auto g = booted(static_cast<int>(state.range(0)));
+    auto g = booted(1024);
     for (auto _ : state) {
         // Keep every element eligible to act, as in a level in play. Only
         // marks still raised are lowered: writing every element would leave
@@ -67,7 +67,7 @@ void BM_TickMixed1024(benchmark::State& state) {
         static_cast<double>(state.iterations()) * static_cast<double>(g->level.size()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TickMixed1024)->Arg(1024)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickMixed1024)->Unit(benchmark::kMillisecond);
 
 void BM_ScanCells1024(benchmark::State& state) {
     auto g = booted(1024);
