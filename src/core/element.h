@@ -85,6 +85,31 @@ inline bool concerns_the_tick(const Record& e) {
     return e.hateamoba == 1 || e.pushable > 0 || e.pushabley > 0 || families_the_tick_visits.contains(e.typus);
 }
 
+// What the grid keeps beside each cell about the element it took, so that the
+// tick can pass over cells and judge resting matter's surroundings without
+// reading the elements themselves. A cell that holds no living element has
+// none of these.
+enum CellTrait : std::uint8_t {
+    cell_holds = 1u << 0,          // a living element
+    cell_concerns_tick = 1u << 1,  // concerns_the_tick
+    cell_empty = 1u << 2,          // family "empty"
+    cell_container = 1u << 3,      // family "container"
+    cell_roundish = 1u << 4,       // roundish 1
+    cell_heavy = 1u << 5,          // family "gem", "rock", "bomb" or "nut"
+};
+
+inline constexpr FamilySet heavy_families = {"gem", "rock", "bomb", "nut"};
+
+inline std::uint8_t cell_traits_of(const Record& e) {
+    std::uint8_t t = cell_holds;
+    if (concerns_the_tick(e)) t |= cell_concerns_tick;
+    if (e.typus == "empty") t |= cell_empty;
+    if (e.typus == "container") t |= cell_container;
+    if (e.roundish == 1) t |= cell_roundish;
+    if (heavy_families.contains(e.typus)) t |= cell_heavy;
+    return t;
+}
+
 // What a grid cell holds: the address of its element beside the element's
 // handle. Element storage is never handed back to the system while a game
 // lives, so the address can always be read, and the handle tells a removed

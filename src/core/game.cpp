@@ -224,7 +224,7 @@ void Game::scene_entering(const engine::SceneDef& scene) {
     // Only persistent objects are left, and none of them is a grid element;
     // the grid of the old scene goes too.
     level.clear();
-    tick_hints.clear();
+    cell_traits.clear();
     ++grid_changes;
     const std::int64_t columns = scene.width / cell_size + 2, rows = scene.height / cell_size + 2;
     for (std::uint8_t s : arena_.state)
@@ -237,6 +237,15 @@ void Game::scene_entering(const engine::SceneDef& scene) {
         arena_.rows = rows;
         arena_.state.assign(n, 0);
     }
+}
+
+// A removed element no longer counts as the element of the cell it stood in.
+void Game::object_removed(engine::Object& o) {
+    if (!game_kind(*o.kind).element) return;
+    const Thing& t = static_cast<const Thing&>(o);
+    if (!in_grid(t.posx, t.posy)) return;
+    const auto i = static_cast<std::size_t>(t.posx * maxdy + t.posy);
+    if (i < level.size() && level[i].thing == &t && level[i].handle == t.handle) cell_traits[i] = 0;
 }
 
 void Game::copy_record(engine::Object& dst, const engine::Object& src) {

@@ -63,12 +63,14 @@ public:
     // removed element from a living one without a look-up.
     using Cell = GridCell;
     std::vector<Cell> level;  // column-major: index = c * maxdy + r
-    // Beside every cell, whether the element it took may concern the tick
-    // (concerns_the_tick, element.h, at the time it was put there). The tick
-    // passes over cells without it and never reads their elements. A rule
-    // that turns an element standing in a cell into one the tick concerns
-    // (a new family, a push value) puts it into its cell again.
-    std::vector<std::uint8_t> tick_hints;
+    // Beside every cell, the traits of the element it took (CellTrait,
+    // element.h) as they were when it was put there; cleared when the cell
+    // is emptied or its element is removed. The tick passes over cells that
+    // do not concern it and judges resting matter's surroundings by them,
+    // without reading those elements. A rule that changes, in place, the
+    // family or the roundness of an element standing in a cell, or makes it
+    // one the tick concerns (a push value), puts it into its cell again.
+    std::vector<std::uint8_t> cell_traits;
     bool in_grid(std::int64_t c, std::int64_t r) const { return c >= 0 && r >= 0 && c < maxdx && r < maxdy; }
     // The living element of a cell; nullptr outside the grid or when the cell
     // holds nothing (or an element that has been removed).
@@ -82,7 +84,7 @@ public:
         if (!in_grid(c, r)) return;
         const auto i = static_cast<std::size_t>(c * maxdy + r);
         level[i] = Cell{&t, t.handle};
-        tick_hints[i] = concerns_the_tick(t) ? 1 : 0;
+        cell_traits[i] = cell_traits_of(t);
         t.posx = static_cast<std::int16_t>(c);
         t.posy = static_cast<std::int16_t>(r);
         ++grid_changes;
@@ -91,13 +93,13 @@ public:
         if (!in_grid(c, r)) return;
         const auto i = static_cast<std::size_t>(c * maxdy + r);
         level[i] = Cell{};
-        tick_hints[i] = 0;
+        cell_traits[i] = 0;
         ++grid_changes;
     }
     // Empties the grid and gives it the scene's size (maxdx, maxdy).
     void reset_grid() {
         level.assign(static_cast<std::size_t>(maxdx * maxdy), Cell{});
-        tick_hints.assign(level.size(), 0);
+        cell_traits.assign(level.size(), 0);
         ++grid_changes;
     }
     // Counts every change of a cell; a neighbour snapshot read at the same
@@ -168,6 +170,7 @@ protected:
     void apply_field(engine::Object& o, const std::string& name, const std::string& value) override;
     void apply_scene_settings(const engine::SceneDef& scene) override;
     void scene_entered() override;
+    void object_removed(engine::Object& o) override;
 
 private:
     // Storage for the game's objects. The grid elements of a scene get one

@@ -153,7 +153,7 @@ void run_tick(Game& g) {
     }
     Visit v(g);
     const Game::Cell* level = g.level.data();
-    const std::uint8_t* hints = g.tick_hints.data();
+    const std::uint8_t* traits = g.cell_traits.data();
     const std::int64_t h = g.maxdy, w = g.maxdx;
     for (; c >= 0 && c < w; c += step) {
         // A visit reads its element and its neighbours in the columns on
@@ -162,14 +162,14 @@ void run_tick(Game& g) {
         // column a few rows ahead hides memory latency on large grids. It
         // changes nothing else.
         const Game::Cell* column = level + c * h;
-        const std::uint8_t* column_hints = hints + c * h;
+        const std::uint8_t* column_traits = traits + c * h;
         const std::int64_t ahead = c + step;
         const Game::Cell* next = ahead >= 0 && ahead < w ? level + ahead * h : nullptr;
         if (next)
             for (std::int64_t r = h - 1; r >= std::max<std::int64_t>(0, h - prefetch_rows); --r) prefetch(next[r].thing);
         for (std::int64_t r = h - 1; r >= 1; --r) {
             if (next && r >= prefetch_rows) prefetch(next[r - prefetch_rows].thing);
-            if (!column_hints[r]) {
+            if (!(column_traits[r] & cell_concerns_tick)) {
                 check_passed_over(column[r], c, r);
                 continue;
             }

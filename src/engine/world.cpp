@@ -129,6 +129,7 @@ void World::remove(Object& o) {
     o.alive = false;
     --live_count_;
     dead_.push_back(&o);
+    object_removed(o);
 }
 
 void World::change_kind(Object& o, const Kind& kind) {

@@ -208,6 +208,8 @@ protected:
     virtual void apply_scene_settings(const SceneDef& scene) { (void)scene; }
     // After the scene-start steps of the persistent objects.
     virtual void scene_entered() {}
+    // Right after an object's removal step, when it is no longer alive.
+    virtual void object_removed(Object& o) { (void)o; }
 
 private:
     struct Slot {

@@ -8,6 +8,8 @@
 // element as each finds it: the intake (A), floating (B), falling and landing
 // (C) and rolling (D). The neighbour snapshot is refreshed after each step
 // that can change the surroundings, and nowhere else.
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "core/game.h"
@@ -216,6 +218,50 @@ void rolling(Visit& v) {
     else if (is(v.o_r, "empty") && is(v.o_ur, "empty")) e.drift = +1;
 }
 
+// Rolling judged by the traits the grid keeps beside its cells, without
+// reading the neighbours themselves: the same outcome as rolling.
+void roll_by_traits(Thing& e, const std::uint8_t* at, std::int64_t rows) {
+    constexpr std::uint8_t free_cell = cell_holds | cell_empty;
+    const auto is_free = [](std::uint8_t t) { return (t & free_cell) == free_cell; };
+    if (!(at[1] & cell_roundish) || (at[-1] & cell_heavy)) return;
+    if (is_free(at[-rows]) && is_free(at[-rows + 1])) e.drift = -1;
+    else if (is_free(at[rows]) && is_free(at[rows + 1])) e.drift = +1;
+}
+
+// For resting matter away from the grid's edges: when it lies on something
+// that is neither free nor a container, it tries to roll, and true is
+// returned. The test builds check the traits against the neighbours.
+bool resting_on_solid_ground(Visit& v) {
+    const Game& g = v.g;
+    const std::int64_t rows = g.maxdy;
+    if (v.c <= 0 || v.c + 1 >= g.maxdx || v.r <= 0 || v.r + 1 >= rows) return false;
+    const std::uint8_t* at = g.cell_traits.data() + v.c * rows + v.r;
+    const bool solid = (at[1] & cell_holds) && !(at[1] & (cell_empty | cell_container));
+#ifdef GLEAMHOLLOW_CHECKS
+    const Thing* u = v.o_u;
+    if (solid != (u && u->typus != "empty" && u->typus != "container")) {
+        std::fprintf(stderr, "gravity: the traits of cell (%lld, %lld) disagree with its element\n",
+                     static_cast<long long>(v.c), static_cast<long long>(v.r + 1));
+        std::abort();
+    }
+    if (solid) {
+        const std::int16_t before = v.e->drift;
+        roll_by_traits(*v.e, at, rows);
+        const std::int16_t by_traits = v.e->drift;
+        v.e->drift = before;
+        rolling(v);
+        if (v.e->drift != by_traits) {
+            std::fprintf(stderr, "gravity: the traits around cell (%lld, %lld) disagree with its neighbours\n",
+                         static_cast<long long>(v.c), static_cast<long long>(v.r));
+            std::abort();
+        }
+        return true;
+    }
+#endif
+    if (solid) roll_by_traits(*v.e, at, rows);
+    return solid;
+}
+
 }  // namespace
 
 void rule_gravity(Visit& v) {
@@ -228,12 +274,7 @@ void rule_gravity(Visit& v) {
     // Resting matter on something that is neither free nor a container: no
     // step but rolling can change anything, and nothing has changed the
     // grid since the snapshot was read.
-    if (e.falling == 0 && e.typus != "floater" && e.typus != "amoba") {
-        if (const Thing* u = v.o_u; u && u->typus != "empty" && u->typus != "container") {
-            rolling(v);
-            return;
-        }
-    }
+    if (e.falling == 0 && e.typus != "floater" && e.typus != "amoba" && resting_on_solid_ground(v)) return;
     container_intake(v);
     if (v.e->typus == "floater") {
         floating(v);

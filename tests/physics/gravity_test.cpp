@@ -285,6 +285,24 @@ TEST(Roll, TheSideCellsAreTestedByTypusOnlyButTheStepNeedsAnUnmarkedCell) {
     EXPECT_EQ(top->drift, -1);   // and set to roll again by the same visit
 }
 
+// A removed element still referenced by its cell is no element at all: a rock
+// on it neither rolls off nor falls, and an element put into the cell again
+// counts once more.
+TEST(Roll, NothingRollsOffAnElementThatHasBeenRemoved) {
+    fixture::Scene s(scene({"#####", "# O #", "# O #", "#####"}));
+    settle(s);
+    game::Thing* top = s.at(2, 1);
+    game::Thing* lower = s.at(2, 2);
+    s->remove(*lower);
+    s.ticks(1);
+    EXPECT_EQ(top->drift, 0);
+    EXPECT_EQ(top->falling, 0);
+    EXPECT_EQ(s.at(2, 1), top);
+    s->level_at_x_y_replace_with(2, 2, *s->k_empty, s->CPUowner);
+    s.ticks(2);                  // placed marked as acted, free after one tick
+    EXPECT_EQ(top->falling, 1);  // about to fall into it
+}
+
 TEST(Float, ABalloonRisesIntoEmptyCellsOneCellPerTick) {
     fixture::Scene s(scene({"###", "# #", "# #", "#b#", "###"}));
     settle(s);
