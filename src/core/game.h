@@ -113,7 +113,10 @@ public:
     // pass it over, and every completed tick lowers it by one, so a mark of
     // k set in a tick keeps the element still for k - 1 further ticks. The
     // record keeps the count of completed ticks at which the mark is down to
-    // 0, so a tick lowers every mark at once by counting itself.
+    // 0, so a tick lowers every mark at once by counting itself. This counts
+    // down the marks of elements outside the grid too (those held by
+    // containers, the yam-yam templates): whoever puts such an element into
+    // the grid sets its mark, as placing does.
     std::int32_t dirty(const Thing& t) const {
         const auto left = static_cast<std::int32_t>(t.dirty_until - ticks_committed_);
         return left > 0 ? left : 0;
