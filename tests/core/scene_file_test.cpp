@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "core/fields.h"
 #include "core/scene_file.h"
+#include "support/fixture.h"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -105,3 +109,23 @@ TEST(SceneFile, LoadingIntoTheRosterReplacesASceneOfTheSameName) {
 }
 
 }  // namespace
+
+// A family named in a scene file is its text: two elements of a family the
+// game does not know are of one family, no rule acts on them, and the dump
+// gives the text back. A family the game knows acts as its own.
+TEST(SceneFile, FamiliesAreTheirNames) {
+    fixture::Scene s(
+        "scene t\nsize 5 4\nmap\n#####\n#   #\n#   #\n#####\nend\n"
+        "put o_dirt 1 1 typus=pebble\nput o_dirt 2 1 typus=pebble\nput o_dirt 3 1 typus=rock\n");
+    game::Thing* a = s.at(1, 1);
+    game::Thing* b = s.at(2, 1);
+    EXPECT_EQ(a->typus, b->typus);
+    EXPECT_FALSE(a->typus.is_known());
+    EXPECT_EQ(s->family_name(a->typus), "pebble");
+    nlohmann::json record;
+    game::record_to_json(s.game(), *a, record);
+    EXPECT_EQ(record["typus"], "pebble");
+    s.ticks(3);
+    EXPECT_EQ(s.at(1, 1), a);  // left to itself
+    EXPECT_EQ(s.at(3, 2)->typus, game::Typus("rock"));  // fell as a rock
+}
