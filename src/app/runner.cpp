@@ -41,8 +41,13 @@ Setup set_up_game(const Options& options) {
     const std::filesystem::path levels = options.levels_dir.empty() ? game::default_levels_dir() : std::filesystem::path(options.levels_dir);
     for (const std::string& problem : game::build_roster(g, levels)) std::cerr << problem << "\n";
     if (!options.scene.empty()) {
+        // A file, a scene of the roster, or a scene file of that name in the
+        // levels folder.
         std::error_code ec;
-        const std::filesystem::path file(options.scene);
+        std::filesystem::path file(options.scene);
+        if (!std::filesystem::is_regular_file(file, ec) && !g.find_scene(options.scene) &&
+            file.filename() == file && std::filesystem::is_regular_file(levels / (options.scene + ".scene"), ec))
+            file = levels / (options.scene + ".scene");
         if (std::filesystem::is_regular_file(file, ec)) {
             auto loaded = g.load_scene_file(file);
             if (loaded.number < 0) {

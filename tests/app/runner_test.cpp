@@ -118,6 +118,14 @@ TEST(Runner, TheClockRestartsTheSceneAndTheDumpCountsRestarts) {
     EXPECT_GE(lines(r.out).back()["restarts"], 1);
 }
 
+TEST(Runner, ASceneNameAlsoFindsItsFileInTheLevelsFolder) {
+    write("cave.scene", cave);
+    const Outcome r = run({"--headless", "--levels-dir", work_dir().string(), "--scene", "cave", "--ticks", "1",
+                           "--dump", "-"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out).back()["scene"], "cave");
+}
+
 TEST(Runner, BadInputIsReportedWithItsLineAndExitStatusTwo) {
     const auto bad_scene = write("bad.scene", "scene bad\nsize 3 3\nput o_rock 1\n");
     Outcome r = run({"--headless", "--scene", bad_scene.string()});
