@@ -341,8 +341,6 @@ void Game::level_at_x_y_replace_with(std::int64_t column, std::int64_t row, cons
     t.owner = owner;
     set_cell(column, row, t);
     t.pixel_steps = 0;
-    t.posx = static_cast<std::int32_t>(column);
-    t.posy = static_cast<std::int32_t>(row);
     t.new_x = t.old_x = px;
     t.new_y = t.old_y = py;
     set_dirty(t, 1);

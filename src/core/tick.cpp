@@ -198,8 +198,6 @@ void one_cell_move(Game& g, Thing& m, std::int64_t c, std::int64_t r, std::int64
     g.set_cell(c2, r2, m);
     if (t) g.set_cell(c, r, *t);
     else g.clear_cell(c, r);
-    m.posx = static_cast<std::int32_t>(c2);
-    m.posy = static_cast<std::int32_t>(r2);
     m.new_x = static_cast<std::int32_t>(c2 * cell_size);
     m.new_y = static_cast<std::int32_t>(r2 * cell_size);
     m.old_x = static_cast<std::int32_t>(c * cell_size);
@@ -207,8 +205,6 @@ void one_cell_move(Game& g, Thing& m, std::int64_t c, std::int64_t r, std::int64
     m.pixel_steps = 10;
     g.set_dirty(m, 1);
     if (t) {
-        t->posx = static_cast<std::int32_t>(c);
-        t->posy = static_cast<std::int32_t>(r);
         t->new_x = static_cast<std::int32_t>(c * cell_size);
         t->new_y = static_cast<std::int32_t>(r * cell_size);
         t->old_x = static_cast<std::int32_t>(c2 * cell_size);

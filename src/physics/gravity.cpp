@@ -22,17 +22,10 @@ namespace {
 
 bool is(const Thing* t, Typus typus) { return t && t->typus == typus; }
 
-bool heavy(const Thing* t) {
-    return t && (t->typus == "gem" || t->typus == "rock" || t->typus == "bomb" || t->typus == "nut");
-}
+bool heavy(const Thing* t) { return t && heavy_families.contains(t->typus); }
 
 bool magic_wall_takes(std::string_view colour) {
     return colour == "emerald" || colour == "diamond" || colour == "saphire" || colour == "rubin" || colour == "rock";
-}
-
-void set_pixel_cell(Thing& t, std::int64_t c, std::int64_t r) {
-    t.posx = static_cast<std::int32_t>(c);
-    t.posy = static_cast<std::int32_t>(r);
 }
 
 // Step A: a free magic wall or rock tunnel below takes the element in. The
@@ -87,11 +80,9 @@ void floating(Visit& v) {
                 g.set_dirty(*t, 1);
                 t->pixel_steps = 10;
             }
-            set_pixel_cell(e, c, r - 1);
             e.old_x = e.new_x = px;
             e.old_y = py;
             e.new_y = py - cell_size;
-            set_pixel_cell(*above, c, r);
             above->old_x = above->new_x = px;
             above->old_y = py - cell_size;
             above->new_y = py;
@@ -105,15 +96,12 @@ void floating(Visit& v) {
                 g.set_dirty(*t, 1);
                 t->pixel_steps = 10;
             }
-            set_pixel_cell(*top, c, r);
             top->old_x = top->new_x = px;
             top->old_y = top->new_y = py;
-            set_pixel_cell(e, c, r - 1);
             e.old_x = e.new_x = px;
             e.old_y = py;
             e.new_y = py - cell_size;
             above->falling = 0;
-            set_pixel_cell(*above, c, r - 2);
             above->old_x = above->new_x = px;
             above->old_y = py - cell_size;
             above->new_y = py - 2 * cell_size;
@@ -131,7 +119,6 @@ void empty_below(Visit& v, std::int32_t dirty) {
     const auto px = static_cast<std::int32_t>(c * cell_size);
     const auto py = static_cast<std::int32_t>(r * cell_size);
     Thing& t = g.make_element(*g.k_empty, static_cast<float>(px), static_cast<float>(py));
-    set_pixel_cell(t, c, r);
     t.new_x = t.old_x = px;
     t.new_y = t.old_y = py;
     t.pixel_steps = 0;
@@ -166,7 +153,6 @@ void falling_and_landing(Visit& v) {
             g.set_cell(v.c, v.r, *u);
             g.set_cell(v.c, v.r + 1, e);
             g.set_dirty(e, 1);
-            set_pixel_cell(e, v.c, v.r + 1);
             e.new_x = static_cast<std::int32_t>(v.c * cell_size);
             e.new_y = static_cast<std::int32_t>((v.r + 1) * cell_size);
             e.old_x = static_cast<std::int32_t>(e.x);

@@ -40,8 +40,6 @@ void held_ice_remove(Game& g, Thing& block) {
     if (block.posx > -1 && block.posy > -1) {
         if (Thing* occupant = g.cell(block.posx, block.posy); occupant && occupant != &block) g.remove(*occupant);
         g.set_cell(block.posx, block.posy, *rock);
-        rock->posx = block.posx;
-        rock->posy = block.posy;
     } else {
         g.remove(*rock);
     }

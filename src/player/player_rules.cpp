@@ -140,8 +140,6 @@ void rule_player(Visit& v) {
         p.new_x = static_cast<std::int32_t>(cx * cell_size);
         p.new_y = static_cast<std::int32_t>(cy * cell_size);
         p.pixel_steps = 10;
-        p.posx = static_cast<std::int32_t>(cx);
-        p.posy = static_cast<std::int32_t>(cy);
         g.level_at_x_y_replace_with(px, py, *g.k_empty, g.CPUowner);
         return;
     }
