@@ -128,8 +128,6 @@ void fill_grid(Game& g) {
             Thing* e = pick(here);
             const auto px = static_cast<std::int32_t>(c * cell_size), py = static_cast<std::int32_t>(r * cell_size);
             if (e && e->typus == "container" && e->colour == "growing item") {
-                e->posx = static_cast<std::int32_t>(c);
-                e->posy = static_cast<std::int32_t>(r);
                 Thing* captured = nullptr;
                 for (Thing* t : here)
                     if (t != e && t->x == e->x && t->y == e->y) captured = t;
