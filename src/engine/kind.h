@@ -4,6 +4,7 @@
 // parent when the kind is registered with the world.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/types.h"
@@ -43,7 +44,9 @@ struct Kind {
     PointerHandler global_released = nullptr;  // anywhere
     KeyHandler key = nullptr;                   // any key pressed or released
     OverlapHandler overlap = nullptr;           // drawn areas touch
-    const Kind* overlap_family = nullptr;       // the kinds overlap is tested against
+    // The families (kinds with their descendants) overlap is tested against;
+    // none: the kind meets nothing.
+    std::array<const Kind*, 2> overlap_families{};
 
     // Filled in by World::register_kind.
     int id = -1;

@@ -60,7 +60,7 @@ void World::register_kind(Kind& kind) {
         inherit(kind.global_released, p->global_released);
         inherit(kind.key, p->key);
         inherit(kind.overlap, p->overlap);
-        inherit(kind.overlap_family, p->overlap_family);
+        if (kind.overlap_families == decltype(kind.overlap_families){}) kind.overlap_families = p->overlap_families;
         if (kind.picture.empty()) kind.picture = p->picture;
         kind.persistent = kind.persistent || p->persistent;
         kind.depth = p->depth + 1;
@@ -462,8 +462,16 @@ void World::handle_input(std::span<const InputEvent> events) {
 void World::run_overlaps() {
     for (Object* self : objects_where([](const Kind& k) { return k.overlap != nullptr; })) {
         if (!self->alive) continue;
-        const std::vector<Object*> others =
-            self->kind->overlap_family ? objects_of(*self->kind->overlap_family) : all_objects();
+        // The objects of its families, in placement order.
+        std::vector<Object*> others;
+        for (const Kind* family : self->kind->overlap_families) {
+            if (!family) continue;
+            const bool several = !others.empty();
+            std::vector<Object*> of = objects_of(*family);
+            others.insert(others.end(), of.begin(), of.end());
+            if (several)
+                std::sort(others.begin(), others.end(), [](const Object* a, const Object* b) { return a->seq < b->seq; });
+        }
         for (Object* other : others) {
             if (!self->alive) break;
             if (other == self || !other->alive || !other->active) continue;

@@ -225,7 +225,7 @@ void install_player_input(Game& g) {
     family.picture = "pl_arrow";
     family.create = pad_create;
     family.overlap = pad_overlap;
-    family.overlap_family = g.k_player;
+    family.overlap_families = {g.k_player};
     family.pointer_pressed = pad_pressed;
     family.tile = engine::Colour{250, 220, 60, 200};
     family.label = "^";
@@ -244,7 +244,9 @@ void install_player_input(Game& g) {
     click.overlap = click_overlap;
     click.tile = engine::Colour{255, 120, 40, 160};
     click.label = "o";
-    g.add_kind(click);
+    GameKind& click_kind = g.add_kind(click);
+    // A marker meets the player, and a second click on its pad.
+    click_kind.overlap_families = {g.k_player, &click_kind};
 
     GameKind dbl;
     dbl.name = "o_pl_doubleclick";
@@ -253,6 +255,7 @@ void install_player_input(Game& g) {
     dbl.overlap = doubleclick_overlap;
     dbl.tile = engine::Colour{255, 60, 40, 160};
     dbl.label = "oo";
+    dbl.overlap_families = {g.k_player, &click_kind};
     g.add_kind(dbl);
 
     GameKind bar_h;
@@ -260,7 +263,7 @@ void install_player_input(Game& g) {
     bar_h.picture = "mouse_h";
     bar_h.step = bar_step;
     bar_h.overlap = bar_h_overlap;
-    bar_h.overlap_family = g.k_player;
+    bar_h.overlap_families = {g.k_player};
     bar_h.tile = engine::Colour{255, 255, 255, 90};
     bar_h.picture_width = 96;
     bar_h.picture_height = 4;
@@ -271,7 +274,7 @@ void install_player_input(Game& g) {
     bar_v.picture = "mouse_v";
     bar_v.step = bar_step;
     bar_v.overlap = bar_v_overlap;
-    bar_v.overlap_family = g.k_player;
+    bar_v.overlap_families = {g.k_player};
     bar_v.tile = engine::Colour{255, 255, 255, 90};
     bar_v.picture_width = 4;
     bar_v.picture_height = 96;
