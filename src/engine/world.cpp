@@ -521,9 +521,8 @@ void World::draw(Canvas& canvas) {
     });
     particles.draw(canvas);
     canvas.begin_screen_layer();
-    each_alive([&](Object& o) {
-        if (o.visible && o.kind->draw_screen) o.kind->draw_screen(*this, o);
-    });
+    for (Object* o : objects_where([](const Kind& k) { return k.draw_screen != nullptr; }))
+        if (o->alive && o->active && o->visible) o->kind->draw_screen(*this, *o);
     canvas.end_frame();
     canvas_ = nullptr;
 }
@@ -540,8 +539,14 @@ void World::sweep() {
     }
     order_.erase(std::remove_if(order_.begin(), order_.end(), [](const Object* o) { return !o->alive; }),
                  order_.end());
-    for (auto& list : by_kind_)
+    // Only the lists of the kinds that lost objects.
+    std::vector<bool> touched(by_kind_.size(), false);
+    for (const Object* o : dead_) touched[static_cast<std::size_t>(o->kind->id)] = true;
+    for (std::size_t k = 0; k < by_kind_.size(); ++k) {
+        if (!touched[k]) continue;
+        auto& list = by_kind_[k];
         list.erase(std::remove_if(list.begin(), list.end(), [](const Object* o) { return !o->alive; }), list.end());
+    }
     hovered_.erase(std::remove_if(hovered_.begin(), hovered_.end(), [](const Object* o) { return !o->alive; }),
                    hovered_.end());
     for (Object* o : dead_) free_object(o);
@@ -565,9 +570,8 @@ void World::run_frame(std::span<const InputEvent> events, Canvas& canvas) {
         }
     });
     run_overlaps();
-    each_alive([&](Object& o) {
-        if (o.kind->end_step) o.kind->end_step(*this, o);
-    });
+    for (Object* o : objects_where([](const Kind& k) { return k.end_step != nullptr; }))
+        if (o->alive && o->active) o->kind->end_step(*this, *o);
     particles.update(static_cast<float>(scene_height()));
     draw(canvas);
     sweep();
