@@ -1,20 +1,13 @@
 // Reading input scripts.
 #include "app/input_script.h"
 
-#include <charconv>
 #include <sstream>
+
+#include "core/fields.h"
 
 namespace app {
 
-namespace {
-
-bool to_int(std::string_view s, std::int64_t& n) {
-    if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    return ec == std::errc{} && p == s.data() + s.size();
-}
-
-}  // namespace
+using game::parse_int;
 
 std::string parse_input_script(std::string_view text, const std::string& file_name, InputScript& out) {
     out = InputScript{};
@@ -32,7 +25,7 @@ std::string parse_input_script(std::string_view text, const std::string& file_na
         if (w[0] == "seed") {
             std::int64_t n = 0;
             if (!first) return fail("seed must be the first line");
-            if (w.size() != 2 || !to_int(w[1], n) || n < 0) return fail("expected: seed N");
+            if (w.size() != 2 || !parse_int(w[1], n) || n < 0) return fail("expected: seed N");
             out.seed = static_cast<std::uint64_t>(n);
             first = false;
             continue;
@@ -47,14 +40,14 @@ std::string parse_input_script(std::string_view text, const std::string& file_na
             const std::string& when = w[1];
             const auto plus = when.find('+');
             std::int64_t k = 0, n = 0;
-            if (!to_int(when.substr(0, plus), k) || k < 0) return fail("bad tick number: " + when);
-            if (plus != std::string::npos && (!to_int(when.substr(plus + 1), n) || n < 0))
+            if (!parse_int(when.substr(0, plus), k) || k < 0) return fail("bad tick number: " + when);
+            if (plus != std::string::npos && (!parse_int(when.substr(plus + 1), n) || n < 0))
                 return fail("bad frame offset: " + when);
             ev.tick = k;
             ev.frame = n;
             at = 2;
         } else {
-            if (!to_int(w[0], ev.frame) || ev.frame < 0) return fail("expected a frame number, found: " + w[0]);
+            if (!parse_int(w[0], ev.frame) || ev.frame < 0) return fail("expected a frame number, found: " + w[0]);
             at = 1;
         }
         if (at >= w.size()) return fail("missing event");
@@ -67,7 +60,7 @@ std::string parse_input_script(std::string_view text, const std::string& file_na
             if (ev.event.key == engine::Key::none) return fail("unknown key: " + w[at + 1]);
         } else if (name == "pointer") {
             std::int64_t x = 0, y = 0;
-            if (args != 2 || !to_int(w[at + 1], x) || !to_int(w[at + 2], y)) return fail("expected: pointer X Y");
+            if (args != 2 || !parse_int(w[at + 1], x) || !parse_int(w[at + 2], y)) return fail("expected: pointer X Y");
             ev.event.type = engine::EventType::pointer;
             ev.event.x = static_cast<int>(x);
             ev.event.y = static_cast<int>(y);

@@ -1,7 +1,7 @@
 // Parsing the command line.
 #include "app/options.h"
 
-#include <charconv>
+#include "core/fields.h"
 
 namespace app {
 
@@ -11,16 +11,6 @@ std::string usage() {
            "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE]\n"
            "                   [--help] [--version]\n";
 }
-
-namespace {
-
-bool to_count(const std::string& s, std::int64_t& n) {
-    if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    return ec == std::errc{} && p == s.data() + s.size() && n >= 0;
-}
-
-}  // namespace
 
 std::string parse_options(const std::vector<std::string>& args, Options& out) {
     out = Options{};
@@ -35,7 +25,7 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
             std::string v;
             if (std::string e = value(v); !e.empty()) return e;
             std::int64_t n = 0;
-            if (!to_count(v, n)) return "option " + a + " needs a whole number, not '" + v + "'";
+            if (!game::parse_int(v, n) || n < 0) return "option " + a + " needs a whole number, not '" + v + "'";
             into = n;
             return {};
         };

@@ -204,8 +204,7 @@ bool World::overlaps(const Object& a, const Object& b) const {
 Object* World::find_at(const Kind& kind, float x, float y) const {
     for (Object* o : objects_of(kind)) {
         if (!o->active) continue;
-        const Area a = drawn_area(*o);
-        if (x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return o;
+        if (drawn_area(*o).contains(x, y)) return o;
     }
     return nullptr;
 }
@@ -401,9 +400,8 @@ void World::handle_input(std::span<const InputEvent> events) {
     const auto pointer_hits = [&]() {
         std::vector<Object*> hits;
         for (Object* o : objects_where(has_pointer)) {
-            const Area a = drawn_area(*o);
             const float px = static_cast<float>(input_.pointer_x_), py = static_cast<float>(input_.pointer_y_);
-            if (px >= a.x && px < a.x + a.w && py >= a.y && py < a.y + a.h) hits.push_back(o);
+            if (drawn_area(*o).contains(px, py)) hits.push_back(o);
         }
         return hits;
     };

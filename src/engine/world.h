@@ -146,7 +146,10 @@ public:
 
     // Drawn area: the picture's size times the object's scale at (x, y);
     // an object without a picture has none.
-    struct Area { float x, y, w, h; };
+    struct Area {
+        float x, y, w, h;
+        bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    };
     Area drawn_area(const Object& o) const;
     bool overlaps(const Object& a, const Object& b) const;
 

@@ -24,9 +24,7 @@ Game& game_of(engine::World& w) { return static_cast<Game&>(w); }
 Thing& thing_of(engine::Object& o) { return static_cast<Thing&>(o); }
 
 bool pointer_over(const Game& g, const engine::Object& o) {
-    const engine::World::Area a = g.drawn_area(o);
-    const float x = static_cast<float>(g.input().pointer_x()), y = static_cast<float>(g.input().pointer_y());
-    return x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h;
+    return g.drawn_area(o).contains(static_cast<float>(g.input().pointer_x()), static_cast<float>(g.input().pointer_y()));
 }
 
 // Ctrl held: take a collectable item from the neighbour cell the grab
