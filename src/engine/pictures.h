@@ -30,11 +30,7 @@ public:
     const PictureInfo* find(std::string_view name) const;
     // Looked up by name every frame for every object drawn: no string is
     // made for a look-up.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using Map = std::unordered_map<std::string, PictureInfo, NameHash, std::equal_to<>>;
+    using Map = TextMap<PictureInfo>;
     const Map& all() const { return pictures_; }
 
 private:

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
@@ -21,6 +23,15 @@ struct Handle {
         return ((a.index ^ b.index) | (a.generation ^ b.generation)) == 0;
     }
 };
+
+// A map keyed by text that can be searched with a string_view, without
+// making a string for the search.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class V>
+using TextMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
 
 struct Colour {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;

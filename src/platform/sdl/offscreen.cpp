@@ -9,20 +9,15 @@
 #include <stdexcept>
 
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_owned.h"
 
 namespace platform {
 
 struct OffscreenRenderer::Impl {
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    };
-    struct RendererDeleter {
-        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-    };
     // Declared in the order of making; the canvas goes before its renderer,
     // and the renderer before its surface.
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+    SdlOwned<SDL_Surface> surface;
+    SdlOwned<SDL_Renderer> renderer;
     std::unique_ptr<SdlCanvas> canvas;
 
     // Drawing is batched by SDL; the surface is only complete after a flush.

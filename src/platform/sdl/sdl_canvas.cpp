@@ -2,6 +2,7 @@
 // Pictures and texts become textures once and are reused; the text cache is
 // bounded because texts such as counters change every frame.
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_owned.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,28 +26,18 @@ namespace platform {
 
 namespace {
 
-struct TextureDeleter {
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using SurfacePtr = SdlOwned<SDL_Surface>;
 
 // Shared: every unknown picture name draws the same magenta tile.
 using SharedTexture = std::shared_ptr<SDL_Texture>;
 
 SharedTexture share(SDL_Texture* t) {
-    return t ? SharedTexture(t, TextureDeleter{}) : SharedTexture();
+    return t ? SharedTexture(t, SdlRelease{}) : SharedTexture();
 }
 
 // Lookup by string_view without building a std::string per draw call.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 template <class V>
-using NameMap = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
+using NameMap = engine::TextMap<V>;
 
 Uint8 darker(Uint8 c) { return static_cast<Uint8>(c * 3 / 5); }
 
@@ -101,7 +92,7 @@ struct SdlCanvas::Impl {
 
     struct Text {
         std::string key;
-        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+        SdlOwned<SDL_Texture> texture;
         int w = 0, h = 0;
     };
     std::list<Text> texts;  // most recently drawn first
@@ -255,7 +246,7 @@ struct SdlCanvas::Impl {
             s.reset(TTF_RenderUTF8_Blended(f, text.c_str(), white));
         }
         if (!s) return nullptr;
-        std::unique_ptr<SDL_Texture, TextureDeleter> tex(SDL_CreateTextureFromSurface(renderer, s.get()));
+        SdlOwned<SDL_Texture> tex(SDL_CreateTextureFromSurface(renderer, s.get()));
         if (!tex) return nullptr;
         SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
         texts.push_front(Text{key_buffer, std::move(tex), s->w, s->h});

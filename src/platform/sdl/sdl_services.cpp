@@ -7,20 +7,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <iostream>
-#include <unordered_map>
+
+#include "engine/types.h"
 
 namespace platform {
-
-namespace {
-
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
-}  // namespace
 
 struct SdlServices::Impl {
     std::filesystem::path assets;
@@ -28,7 +19,7 @@ struct SdlServices::Impl {
     bool started_audio = false;  // we started SDL's audio, so we stop it
     bool mixer_open = false;
     // nullptr: the sound has no loadable file.
-    std::unordered_map<std::string, Mix_Chunk*, NameHash, std::equal_to<>> chunks;
+    engine::TextMap<Mix_Chunk*> chunks;
 
     Mix_Chunk* load(std::string_view name) {
         for (const char* extension : {".wav", ".ogg"}) {

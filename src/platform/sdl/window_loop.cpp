@@ -21,6 +21,7 @@
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input_merge.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_owned.h"
 #include "platform/sdl/sdl_services.h"
 
 namespace platform {
@@ -338,12 +339,6 @@ void initial_window_size(int scene_w, int scene_h, int& w, int& h) {
     h = std::max(1, static_cast<int>(h * fit));
 }
 
-struct WindowDeleter {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 
 }  // namespace
 
@@ -369,9 +364,9 @@ int run_window(engine::World& world, const WindowOptions& options) {
     initial_window_size(world.scene_width(), world.scene_height(), w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+    SdlOwned<SDL_Window> window(SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+    SdlOwned<SDL_Renderer> renderer;
     if (window) {
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
         if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
