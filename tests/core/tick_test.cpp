@@ -95,7 +95,9 @@ TEST(Placement, ANewElementStandsAtOnceMarkedActedAndTheOldOneIsLeftAlone) {
     EXPECT_EQ(rock->old_x, 64);
     EXPECT_EQ(rock->x, 64);
     EXPECT_NE(s->get(old->handle), nullptr);  // not retired by the placement
+    const std::size_t rocks = s->count_of(s->kind_ref("o_rock"));
     s->level_at_x_y_replace_with(99, 2, s->kind_ref("o_rock"), s->CPUowner);  // outside: nothing
+    EXPECT_EQ(s->count_of(s->kind_ref("o_rock")), rocks);
 }
 
 TEST(Move, TheMoverGlidesIntoTheTargetAndTheTargetStandsAtOnce) {
@@ -123,9 +125,10 @@ TEST(Move, TheMoverGlidesIntoTheTargetAndTheTargetStandsAtOnce) {
 
 TEST(Tick, ARemovedElementsCellIsSkipped) {
     fixture::Scene s(small_cave);
-    s->remove(*s.at(1, 1));
-    s.ticks(2);
+    s->remove(*s.at(1, 1));  // the gem, over an empty cell
+    s.ticks(3);
     EXPECT_EQ(s.at(1, 1), nullptr);
+    EXPECT_EQ(s.kind_at(1, 2), "o_empty");  // nothing fell
 }
 
 TEST(Tick, AClosedExitIsSetToOpenAtEveryVisitWhileTheTargetIsZero) {

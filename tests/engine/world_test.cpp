@@ -271,8 +271,10 @@ TEST(Input, KeysAndPointerPressesReachHandlersAndTheHeldState) {
 
 TEST(Colour, HueSaturationValueOnAByteScale) {
     EXPECT_EQ(engine::colour_from_hsv(0, 255, 255), (engine::Colour{255, 0, 0, 255}));
-    EXPECT_EQ(engine::colour_from_hsv(85, 255, 255).g, 255);
-    EXPECT_EQ(engine::colour_from_hsv(170, 255, 255).b, 255);
+    EXPECT_EQ(engine::colour_from_hsv(42, 255, 255), (engine::Colour{255, 252, 0, 255}));  // red into yellow
+    EXPECT_EQ(engine::colour_from_hsv(85, 255, 255), (engine::Colour{0, 255, 0, 255}));
+    EXPECT_EQ(engine::colour_from_hsv(128, 255, 255), (engine::Colour{0, 252, 255, 255}));  // cyan into blue
+    EXPECT_EQ(engine::colour_from_hsv(170, 255, 255), (engine::Colour{0, 0, 255, 255}));
     EXPECT_EQ(engine::colour_from_hsv(40, 0, 128), (engine::Colour{128, 128, 128, 255}));
 }
 

@@ -45,10 +45,12 @@ TEST(PlayerMove, AStepIntoDirtDigsItAndLeavesAFreshEmptyCellBehind) {
 TEST(PlayerMove, WithoutAnIntentThePlayerStaysAndIsStillMarkedActed) {
     fixture::Scene s(scene({"#####", "#P.##", "#####"}));
     settle(s);
-    s->loop_direction_x = 1;  // the next tick runs right to left: the player is visited last in row 1
-    s.ticks(1);
-    EXPECT_EQ(s.kind_at(1, 1), "o_player");
-    EXPECT_EQ(s->dirty(*s.at(1, 1)), 0);  // marked, then lowered by the commit pass
+    game::Thing* player = s.at(1, 1);
+    ASSERT_EQ(s->dirty(*player), 0);
+    game::Visit v(s.game());
+    game::visit_cell(v, 1, 1);  // the player's visit alone, without the commit pass
+    EXPECT_EQ(s.at(1, 1), player);
+    EXPECT_EQ(s->dirty(*player), 1);
 }
 
 TEST(PlayerMove, ADiagonalIntentWalksAStaircaseThatStartsVertically) {
