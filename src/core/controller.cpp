@@ -66,11 +66,29 @@ void controller_key(engine::World& w, engine::Object&, engine::Key key, bool pre
     if (key == engine::Key::kp_plus) w.set_frame_rate(w.frame_rate() + 1);
 }
 
+void draw_lines(engine::Canvas& canvas, const std::vector<std::string>& lines,
+                const std::vector<std::pair<int, int>>& at, int ox, int oy, engine::Colour colour) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        engine::TextDraw t;
+        t.font = 0;
+        t.x = static_cast<float>(at[i].first + ox);
+        t.y = static_cast<float>(at[i].second + oy);
+        t.text = lines[i];
+        t.colour = colour;
+        canvas.text(t);
+    }
+}
+
+// Black up-left, grey down-right, white between them; the lines are made once.
 void controller_draw_screen(engine::World& w, engine::Object&) {
     Game& g = static_cast<Game&>(w);
-    draw_level_stats(g, 0, 0, engine::black);
-    draw_level_stats(g, 4, 4, engine::Colour{128, 128, 128, 255});
-    draw_level_stats(g, 2, 2, engine::white);
+    engine::Canvas* canvas = g.canvas();
+    if (!canvas) return;
+    std::vector<std::pair<int, int>> at;
+    const std::vector<std::string> lines = level_stats_lines(g, &at);
+    draw_lines(*canvas, lines, at, 0, 0, engine::black);
+    draw_lines(*canvas, lines, at, 4, 4, engine::Colour{128, 128, 128, 255});
+    draw_lines(*canvas, lines, at, 2, 2, engine::white);
 }
 
 }  // namespace
@@ -259,15 +277,7 @@ void draw_level_stats(Game& g, int ox, int oy, engine::Colour colour) {
     if (!canvas) return;
     std::vector<std::pair<int, int>> at;
     const std::vector<std::string> lines = level_stats_lines(g, &at);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        engine::TextDraw t;
-        t.font = 0;
-        t.x = static_cast<float>(at[i].first + ox);
-        t.y = static_cast<float>(at[i].second + oy);
-        t.text = lines[i];
-        t.colour = colour;
-        canvas->text(t);
-    }
+    draw_lines(*canvas, lines, at, ox, oy, colour);
 }
 
 void install_controller(Game& g) {
