@@ -24,7 +24,6 @@ constexpr std::string_view names[] = {
 
 }  // namespace
 
-std::span<const std::string_view> roster_names() { return names; }
 
 std::filesystem::path default_levels_dir() {
     if (const char* env = std::getenv("GLEAMHOLLOW_LEVELS"); env && *env) return env;

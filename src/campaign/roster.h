@@ -5,7 +5,6 @@
 #pragma once
 
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +12,6 @@
 namespace game {
 
 class Game;
-
-// Scene names in scene order; an empty name is a scene of no settings of
-// its own (it is called "sceneNN" after its number).
-std::span<const std::string_view> roster_names();
 
 // Fills g.scenes from the levels folder. Returns the messages of scene files
 // that could not be read (those scenes stay placeholders).

@@ -24,23 +24,23 @@ struct Accessor {
 constexpr std::uint32_t common = 0;
 constexpr std::uint32_t scene_objects_only = 1u << 31;  // not for grid elements
 
-#define NUM(n, g) Accessor{{#n, FieldType::number, g, true}, &Record::n, nullptr, nullptr, nullptr, nullptr}
-#define SMALL(n, g) Accessor{{#n, FieldType::small, g, true}, nullptr, &Record::n, nullptr, nullptr, nullptr}
-#define FLAG(n) Accessor{{#n, FieldType::flag, common, true}, nullptr, nullptr, &Record::n, nullptr, nullptr}
-#define TEXT(n, g) Accessor{{#n, FieldType::text, g, true}, nullptr, nullptr, nullptr, &Record::n, nullptr}
-#define HANDLE(n, g) Accessor{{#n, FieldType::handle, g, false}, nullptr, nullptr, nullptr, nullptr, &Record::n}
+#define NUM(n, g) Accessor{{#n, FieldType::number, g}, &Record::n, nullptr, nullptr, nullptr, nullptr}
+#define SMALL(n, g) Accessor{{#n, FieldType::small, g}, nullptr, &Record::n, nullptr, nullptr, nullptr}
+#define FLAG(n) Accessor{{#n, FieldType::flag, common}, nullptr, nullptr, &Record::n, nullptr, nullptr}
+#define TEXT(n, g) Accessor{{#n, FieldType::text, g}, nullptr, nullptr, nullptr, &Record::n, nullptr}
+#define HANDLE(n, g) Accessor{{#n, FieldType::handle, g}, nullptr, nullptr, nullptr, nullptr, &Record::n}
 
 const Accessor accessors[] = {
-    Accessor{{"typus", FieldType::family, common, true}}, TEXT(colour, common),
+    Accessor{{"typus", FieldType::family, common}}, TEXT(colour, common),
     SMALL(posx, common), SMALL(posy, common), NUM(new_x, common), NUM(new_y, common), NUM(old_x, common),
     NUM(old_y, common), SMALL(pixel_steps, common), HANDLE(owner, common),
-    Accessor{{"dirty", FieldType::mark, common, true}},
+    Accessor{{"dirty", FieldType::mark, common}},
     SMALL(dirtydelay, common), SMALL(falling, common),
     FLAG(collectable), FLAG(roundish), FLAG(living), FLAG(burnable), FLAG(explosive), FLAG(hateamoba),
     FLAG(hateplayer), FLAG(knockothers),
     SMALL(pushable, common), SMALL(pushabley, common), SMALL(drift, common), SMALL(drifty, common),
     SMALL(emeraldvalue, common),
-    Accessor{{"my_type", FieldType::kind, common, true}},
+    Accessor{{"my_type", FieldType::kind, common}},
     HANDLE(content, carries_content), HANDLE(next_item_to_suck_in, carries_content),
     TEXT(string_content, carries_content),
     SMALL(movementpattern, carries_creature), SMALL(oldposx, carries_creature | carries_player),
@@ -60,11 +60,11 @@ const Accessor accessors[] = {
 
 // Fields of the scene objects themselves, beyond the record.
 const FieldInfo object_fields[] = {
-    {"rot", FieldType::real, common, true},
-    {"xscale", FieldType::real, common, true},
-    {"yscale", FieldType::real, common, true},
-    {"hint_text", FieldType::text, scene_objects_only, true},
-    {"level_no", FieldType::number, scene_objects_only, true},
+    {"rot", FieldType::real, common},
+    {"xscale", FieldType::real, common},
+    {"yscale", FieldType::real, common},
+    {"hint_text", FieldType::text, scene_objects_only},
+    {"level_no", FieldType::number, scene_objects_only},
 };
 
 const Accessor* find_accessor(std::string_view name) {

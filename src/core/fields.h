@@ -21,7 +21,6 @@ struct FieldInfo {
     std::string_view name;
     FieldType type;
     std::uint32_t group;   // carries_* bit; 0 for the common record
-    bool settable;         // scene files may set it
 };
 
 // nullptr for a name no object has.
