@@ -67,7 +67,7 @@ constexpr CatalogueRow rows[] = {
     {"o_bug_L", "", {.typus = "enemy", .colour = "bug", .collectable = 0, .roundish = 1, .living = 1, .burnable = 1, .explosive = 0, .hateamoba = 1, .hateplayer = 1, .movementpattern = 1}, creature, "bug"},
     {"o_bug_R", "o_bug_L", {.movementpattern = 2}, creature, "bug R"},
     {"o_butterfly_L", "", {.typus = "enemy", .colour = "bug", .collectable = 0, .roundish = 1, .living = 1, .burnable = 1, .explosive = 0, .hateamoba = 1, .hateplayer = 1, .movementpattern = 1}, C{230, 90, 200, 255}, "bfly"},
-    {"o_butterfly_R", "", {.typus = "enemy", .colour = "bug", .collectable = 0, .roundish = 1, .living = 1, .burnable = 1, .explosive = 0, .hateamoba = 1, .hateplayer = 1, .movementpattern = 2}, C{230, 90, 200, 255}, "bfly R"},
+    {"o_butterfly_R", "o_butterfly_L", {.movementpattern = 2}, C{230, 90, 200, 255}, "bfly R"},
     {"o_mole_L", "", {.typus = "enemy", .colour = "mole", .collectable = 0, .roundish = 1, .living = 1, .burnable = 1, .explosive = 0, .hateamoba = 0, .hateplayer = 0, .movementpattern = 40}, C{120, 80, 60, 255}, "mole"},
     {"o_alien", "", {.typus = "enemy", .colour = "alien", .collectable = 0, .roundish = 1, .living = 1, .burnable = 1, .explosive = 0, .hateamoba = 0, .hateplayer = 0, .dirtydelay = 3, .movementpattern = 10}, C{120, 230, 60, 255}, "alien"},
     {"o_yum_yum", "", {.typus = "enemy", .colour = "yamyam", .collectable = 0, .roundish = 1, .living = 1, .burnable = 1, .explosive = 1, .hateamoba = 0, .hateplayer = 0, .movementpattern = 20}, C{200, 40, 40, 255}, "yamyam"},

@@ -18,9 +18,6 @@ namespace game {
 
 namespace {
 
-int sign(int v) { return (v > 0) - (v < 0); }
-
-Game& game_of(engine::World& w) { return static_cast<Game&>(w); }
 Thing& thing_of(engine::Object& o) { return static_cast<Thing&>(o); }
 
 bool pointer_over(const Game& g, const engine::Object& o) {

@@ -8,8 +8,13 @@
 #include <string_view>
 
 #include "core/element.h"
+#include "core/game.h"
 
 namespace game {
+
+// Small helpers the player's files share.
+inline int sign(int v) { return (v > 0) - (v < 0); }
+inline Game& game_of(engine::World& w) { return static_cast<Game&>(w); }
 
 class Game;
 

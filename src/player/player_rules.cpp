@@ -14,7 +14,6 @@ namespace {
 
 constexpr int first_level_map = 1;
 
-int sign(int v) { return (v > 0) - (v < 0); }
 
 bool can_take(const Thing* t) { return t && t->collectable == 1; }
 

@@ -18,9 +18,7 @@ namespace {
 constexpr int controller_size = 128;
 constexpr int marker_size = 48;
 
-int sign(int v) { return (v > 0) - (v < 0); }
 
-Game& game_of(engine::World& w) { return static_cast<Game&>(w); }
 SceneThing& thing_of(engine::Object& o) { return static_cast<SceneThing&>(o); }
 
 // The nearest multiple of 32, halfway values going up.
