@@ -14,7 +14,6 @@ namespace {
 
 constexpr int first_level_map = 1;
 
-
 bool can_take(const Thing* t) { return t && t->collectable == 1; }
 
 bool holds_key_for(const Game& g, std::string_view colour) {

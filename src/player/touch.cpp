@@ -18,7 +18,6 @@ namespace {
 constexpr int controller_size = 128;
 constexpr int marker_size = 48;
 
-
 SceneThing& thing_of(engine::Object& o) { return static_cast<SceneThing&>(o); }
 
 // The nearest multiple of 32, halfway values going up.
