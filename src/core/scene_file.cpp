@@ -73,6 +73,12 @@ std::string_view default_legend_kind(char ch) {
     return {};
 }
 
+char default_legend_char(std::string_view kind) {
+    for (const LegendEntry& e : default_legend)
+        if (e.kind == kind) return e.ch;
+    return '\0';
+}
+
 SceneParse parse_scene_text(const Game& g, std::string_view text, const std::string& file_name) {
     SceneParse result;
     engine::SceneDef scene;

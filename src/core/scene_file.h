@@ -29,5 +29,6 @@ struct LegendEntry {
     std::string_view kind;
 };
 std::string_view default_legend_kind(char ch);  // empty when the character has no default
+char default_legend_char(std::string_view kind);  // '\0' when the kind has no character
 
 }  // namespace game

@@ -82,8 +82,6 @@ std::string Scene::kind_at(int col, int row) const {
 }
 
 std::vector<std::string> Scene::rows() const {
-    static constexpr std::string_view legend_chars =
-        "#%.,:PO*DRSnBEXWwMTbI<>{}AYGmat$+-12345678L=&F~@U";
     std::vector<std::string> out;
     for (std::int64_t r = 0; r < game_->maxdy - 2; ++r) {
         std::string row;
@@ -92,9 +90,7 @@ std::vector<std::string> Scene::rows() const {
             char ch = '?';
             if (!t) ch = '!';
             else if (t->kind == game_->k_empty) ch = ' ';
-            else
-                for (char candidate : legend_chars)
-                    if (game::default_legend_kind(candidate) == t->kind->name) { ch = candidate; break; }
+            else if (const char legend = game::default_legend_char(t->kind->name)) ch = legend;
             row += ch;
         }
         out.push_back(row);
