@@ -6,7 +6,6 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "core/game.h"
-#include "platform/sdl/assets_dir.h"
 #include "platform/sdl/window_loop.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +33,5 @@ int main(int argc, char** argv) {
     setup.game->start(0);
     platform::WindowOptions window;
     window.fullscreen = options.fullscreen;
-    window.assets = platform::find_assets_dir();
     return platform::run_window(*setup.game, window);
 }

@@ -19,7 +19,6 @@
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/assets_dir.h"
-#include "platform/sdl/window_loop.h"
 
 namespace app {
 

@@ -202,8 +202,7 @@ protected:
     virtual void scene_entering(const SceneDef& scene) { (void)scene; }
     // Copies every field of the game's record (identity is restored after).
     virtual void copy_record(Object& dst, const Object& src) { dst = src; }
-    // A placed object's own field setting from the scene; return false for an
-    // unknown field.
+    // A placed object's own field setting from the scene.
     virtual void apply_field(Object& o, const std::string& name, const std::string& value) {
         (void)o; (void)name; (void)value;
     }

@@ -19,7 +19,7 @@ inline std::string scene(const std::vector<std::string>& rows, const std::string
 
 // The number of living objects of a kind (and its child kinds).
 inline std::size_t count(fixture::Scene& s, std::string_view kind) {
-    return s->objects_of(s->kind_ref(kind)).size();
+    return s->count_of(s->kind_ref(kind));
 }
 
 // Lets the scene-start fly-in finish and the first tick (which moves

@@ -12,7 +12,6 @@ class HeadlessServices final : public engine::Services {
 public:
     explicit HeadlessServices(std::ostream& err) : err_(err) {}
     void message_box(std::string_view text) override { err_ << text << "\n"; }
-    std::int64_t real_millis() override { return -1; }
 
 private:
     std::ostream& err_;
