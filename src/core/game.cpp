@@ -189,6 +189,8 @@ Game::Game() {
     install_mechanisms(*this);
     install_campaign(*this);
     install_editor(*this);
+    k_lava = kind("o_lava");
+    k_teleporter = kind("o_TP");
 
     // Kinds that take their values from another kind take its behaviour too,
     // where they have none of their own (table order puts the model first).

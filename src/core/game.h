@@ -55,6 +55,10 @@ public:
     const GameKind* k_controller = nullptr;
     const GameKind* k_player = nullptr;
     const GameKind* k_yamyam_content = nullptr;
+    // The overlays whose timers every tick re-arms; nullptr until a subsystem
+    // has added them.
+    const GameKind* k_lava = nullptr;
+    const GameKind* k_teleporter = nullptr;
 
     // ---- the grid ------------------------------------------------------
     // A cell refers to an element without owning it. The game's objects are

@@ -185,10 +185,8 @@ void run_tick(Game& g) {
     // lowered by one (see Game::dirty).
     g.commit_acted_marks();
     if (Thing* ctl = g.controller()) g.set_timer(*ctl, 0, 10);
-    for (std::string_view name : {"o_lava", "o_TP"}) {
-        if (const GameKind* k = g.kind(name))
-            g.for_each(*k, [&](engine::Object& o) { g.set_timer(o, 0, 10); });
-    }
+    for (const GameKind* k : {g.k_lava, g.k_teleporter})
+        if (k) g.for_each(*k, [&](engine::Object& o) { g.set_timer(o, 0, 10); });
     ++g.ticks_in_visit;
     if (g.on_tick_completed) g.on_tick_completed();
 }
