@@ -155,7 +155,6 @@ void fill_grid(Game& g) {
                     g.set_dirty(*captured, 1);
                     captured->owner = e->handle;
                     fly(*captured, e->x, e->y, c, r);
-                    fly(*e, e->x, e->y, c, r);
                 } else {
                     g.remove(*e);
                     e = nullptr;

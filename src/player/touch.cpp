@@ -61,6 +61,8 @@ void joystick(Game& g, Thing& t) {
 void lay_stretch(Game& g, int ax, int ay, int px, int py) {
     int rx = (px - ax) / cell_size, ry = (py - ay) / cell_size;
     bool horizontal = true;
+    // Only the last pass lays a pad at A; whatever lay there goes first.
+    if (rx != 0 || ry != 0) remove_pads_at(g, static_cast<float>(ax), static_cast<float>(ay));
     while (rx != 0 || ry != 0) {
         if (horizontal) rx -= sign(rx);
         else ry -= sign(ry);
@@ -71,7 +73,6 @@ void lay_stretch(Game& g, int ax, int ay, int px, int py) {
         else if (qx < px) kind = "o_pl_right";
         if (qy > py) kind = "o_pl_up";
         else if (qy < py) kind = "o_pl_down";
-        remove_pads_at(g, static_cast<float>(ax), static_cast<float>(ay));
         if (qx != px || qy != py) g.make(g.kind_ref(kind), static_cast<float>(qx), static_cast<float>(qy));
     }
 }
