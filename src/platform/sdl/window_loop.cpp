@@ -168,20 +168,22 @@ private:
 void WindowRun::run(const std::string& title) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     FramePacer pacer(frequency);
+    follow_scene(title);
     while (true) {
         events_.clear();
         if (!collect_events()) return;
-        follow_scene(title);
         world_.run_frame(events_, canvas_);
+        // A scene change takes effect at the end of the frame.
+        follow_scene(title);
         SDL_RenderPresent(renderer_);
         wait_until(pacer.next_deadline(SDL_GetPerformanceCounter(), world_.frame_rate()));
     }
 }
 
 // The window title names the scene, and the logical size is the scene's, so
-// a scene of another size is letterboxed in the same window. The canvas sets
-// the size too, but only when the frame is drawn; setting it here makes this
-// frame's pointer events already use the new scene's pixels.
+// a scene of another size is letterboxed in the same window. SDL maps the
+// pointer into these pixels as it reads events, so the size is set as soon as
+// a scene is entered, before the next frame's events are read.
 void WindowRun::follow_scene(const std::string& title) {
     const engine::SceneDef& scene = world_.scene();
     if (world_.scene_number() != shown_scene_ || scene.name != shown_name_) {
