@@ -235,6 +235,7 @@ void World::deactivate(const Kind& family) {
     for (Object* o : objects_of(family)) {
         if (!o->active) continue;
         o->active = false;
+        if (!o->timer_block) continue;  // no timer has ever been set: nothing to freeze
         auto& frozen = frozen_timers_[o->handle.index];
         for (int t = 0; t < timer_count; ++t) {
             frozen[static_cast<std::size_t>(t)] = timer_left(*o, t);
