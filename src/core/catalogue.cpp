@@ -3,7 +3,6 @@
 // the level data and the rules use them ("amoba", "rubin", "saphire", ...).
 #include "core/catalogue.h"
 
-#include <array>
 
 namespace game {
 

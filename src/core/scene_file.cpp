@@ -1,7 +1,6 @@
 // The scene-file reader.
 #include "core/scene_file.h"
 
-#include <array>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -108,7 +107,6 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
         }
         return true;
     };
-    auto number = [](const std::string& s, std::int64_t& n) { return parse_int(s, n); };
 
     bool have_name = false, have_size = false, in_map = false;
     int map_row = 0, map_width = 0, map_start_line = 0;
@@ -120,8 +118,8 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (in_map) {
             std::string_view row = line;
-            if (row.find_first_not_of(" \t") != std::string_view::npos &&
-                row.substr(row.find_first_not_of(" \t")).starts_with("end")) {
+            if (const std::size_t first = row.find_first_not_of(" \t");
+                first != std::string_view::npos && row.substr(first).starts_with("end")) {
                 std::vector<std::string> w;
                 tokenize(row, w);
                 if (!w.empty() && w[0] == "end" && w.size() == 1) { in_map = false; continue; }
@@ -157,7 +155,7 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
             have_name = true;
         } else if (st == "size") {
             std::int64_t w = 0, h = 0;
-            if (words.size() != 3 || !number(words[1], w) || !number(words[2], h) || w < 1 || h < 1 || w > 4096 ||
+            if (words.size() != 3 || !parse_int(words[1], w) || !parse_int(words[2], h) || w < 1 || h < 1 || w > 4096 ||
                 h > 4096)
                 return fail("expected: size COLUMNS ROWS (1 to 4096)");
             if (w * h > max_cells) return fail("a scene may hold at most 1024 x 1024 cells");
@@ -166,7 +164,7 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
             have_size = true;
         } else if (st == "speed") {
             std::int64_t s = 0;
-            if (words.size() != 2 || !number(words[1], s) || s < 1 || s > 1000)
+            if (words.size() != 2 || !parse_int(words[1], s) || s < 1 || s > 1000)
                 return fail("expected: speed FRAMES_PER_SECOND (1 to 1000)");
             scene.speed = static_cast<int>(s);
         } else if (st == "set") {
@@ -191,7 +189,7 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
             const GameKind* k = g.kind(words[1]);
             if (!k) return fail("unknown kind: " + words[1]);
             std::int64_t a = 0, b = 0;
-            if (!number(words[2], a) || !number(words[3], b)) return fail("malformed number in: " + line.substr(first));
+            if (!parse_int(words[2], a) || !parse_int(words[3], b)) return fail("malformed number in: " + line.substr(first));
             engine::PlacedObject p;
             p.kind = k;
             const std::int64_t scale = st == "put" ? cell_size : 1;
