@@ -56,10 +56,13 @@ void player_step(engine::World& w, engine::Object& o) {
     // A key pressed and released within one frame still counts as held once.
     auto down = [&](engine::Key k) { return in.held(k) || in.pressed(k); };
     using engine::Key;
-    if (down(Key::left)) p.try_move_x = -1;
-    if (down(Key::right)) p.try_move_x = 1;
-    if (down(Key::up)) p.try_move_y = -1;
-    if (down(Key::down)) p.try_move_y = 1;
+    const bool arrow = down(Key::left) || down(Key::right) || down(Key::up) || down(Key::down);
+    if (arrow && !joystick_held(g)) {
+        if (down(Key::left)) p.try_move_x = -1;
+        if (down(Key::right)) p.try_move_x = 1;
+        if (down(Key::up)) p.try_move_y = -1;
+        if (down(Key::down)) p.try_move_y = 1;
+    }
     if (down(Key::ctrl)) grab(g, p);
     if (in.released(Key::space)) drop_dynamite(g, p);
     if (g.k_levelobject->step) g.k_levelobject->step(w, o);

@@ -36,6 +36,10 @@ void drop_dynamite(Game& g, Thing& player);
 void every_player_drops_dynamite(Game& g);
 // Writes the intent of every player element, zeros included (the joystick).
 void give_intent(Game& g, int x, int y);
+// Whether a touch controller is held as a joystick in this frame: it then
+// writes the intent in full, and the arrow keys of the same frame give way to
+// it whichever of the two objects updates first.
+bool joystick_held(Game& g);
 
 // Pads: the family and the four directions.
 struct PadKind {

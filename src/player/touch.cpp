@@ -20,8 +20,13 @@ constexpr int marker_size = 48;
 
 SceneThing& thing_of(engine::Object& o) { return static_cast<SceneThing&>(o); }
 
-// The nearest multiple of 32, halfway values going up.
-int snap(int v) { return (v + cell_size / 2) / cell_size * cell_size; }
+// The pixel point of the cell under the pointer: a touch belongs to the cell
+// it lies in, so a touch anywhere on the player's own cell starts the path
+// there, not in a neighbour cell.
+int snap(int v) {
+    const int cell = v >= 0 ? v / cell_size : -((-v + cell_size - 1) / cell_size);
+    return cell * cell_size;
+}
 
 void end_swipe(SceneThing& t) {
     t.my_swipe_pos_x = t.my_swipe_pos_y = -1;
@@ -99,6 +104,19 @@ void controller_step(engine::World& w, engine::Object& o) {
     if (over_controller(g, t)) joystick(g, t);
     swipe(g, t);
 }
+
+}  // namespace
+
+bool joystick_held(Game& g) {
+    if (!g.input().button_held(engine::Button::left)) return false;
+    const GameKind* controller = g.kind("o_touch_controller");
+    if (!controller) return false;
+    for (engine::Object* o : g.objects_of(*controller))
+        if (o->active && over_controller(g, thing_of(*o))) return true;
+    return false;
+}
+
+namespace {
 
 // Releasing the left button ends the swipe; releasing the right one clears
 // every pad and click marker of the scene.

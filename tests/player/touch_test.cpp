@@ -46,6 +46,28 @@ INSTANTIATE_TEST_SUITE_P(Touch, JoystickTest,
                                          Stick{10, -40, 0, -1}, Stick{0, 0, 1, 1}, Stick{-40, -19, -1, 0},
                                          Stick{-20, 41, 0, 1}, Stick{-20, 40, -1, 1}, Stick{-3, 1, -1, 0}));
 
+// Whichever of the two was placed first, the joystick's intent is the one
+// the player keeps from a frame in which an arrow key is held as well.
+class JoystickOverKeysTest : public testing::TestWithParam<bool> {};
+
+TEST_P(JoystickOverKeysTest, TheJoystickOverridesAHeldArrowKeyWhateverThePlacementOrder) {
+    const std::string stick = "at o_touch_controller 200 200\n", player = "put o_player 1 1\n";
+    fixture::Scene s(scene(room, GetParam() ? stick + player : player + stick));
+    s.key_down(engine::Key::left);
+    s.key_down(engine::Key::up);
+    s.pointer(240, 200);  // right of the centre: (+1, 0)
+    s.button_down(Button::left);
+    s.frames(1);
+    EXPECT_EQ(s.at(1, 1)->try_move_x, 1);
+    EXPECT_EQ(s.at(1, 1)->try_move_y, 0);
+    s.button_up(Button::left);
+    s.frames(1);
+    EXPECT_EQ(s.at(1, 1)->try_move_x, -1);  // released: the keys write again
+    EXPECT_EQ(s.at(1, 1)->try_move_y, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touch, JoystickOverKeysTest, testing::Bool());
+
 TEST(Touch, TheJoystickWritesNothingWhenThePointerIsOffItsArea) {
     fixture::Scene s(scene(room, "at o_touch_controller 200 200\nput o_player 1 1\n"));
     s.pointer(300, 200);
@@ -75,12 +97,12 @@ class SwipeTest : public testing::TestWithParam<SwipeCase> {};
 TEST_P(SwipeTest, AStretchLaysPadsWalkingBackFromItsEnd) {
     const SwipeCase& t = GetParam();
     fixture::Scene s(scene(room, "at o_touch_controller 600 600\n"));
-    s.pointer(5 * 32 + 3, 5 * 32 - 7);  // snaps to cell (5, 5)
+    s.pointer(5 * 32 + 3, 5 * 32 + 27);  // in cell (5, 5)
     s.button_down(Button::left);
     s.frames(1);
     EXPECT_EQ(controller(s).my_swipe_pos_x, 160);
     EXPECT_EQ(controller(s).my_swipe_pos_y, 160);
-    s.pointer((5 + t.pc) * 32 + 10, (5 + t.pr) * 32 - 12);
+    s.pointer((5 + t.pc) * 32 + 20, (5 + t.pr) * 32 + 12);
     s.frames(1);
     std::vector<Pad> expected = t.laid;
     std::sort(expected.begin(), expected.end());
@@ -99,16 +121,33 @@ INSTANTIATE_TEST_SUITE_P(
         SwipeCase{1, -1, {{0, -1, "o_pl_right"}, {0, 0, "o_pl_up"}}},
         SwipeCase{-1, 2, {{0, 2, "o_pl_left"}, {0, 1, "o_pl_down"}, {0, 1, "o_pl_down"}, {0, 0, "o_pl_down"}}}));
 
-TEST(Touch, SnappingRoundsHalfwayUp) {
-    const std::pair<int, int> cases[] = {{47, 32}, {48, 64}, {15, 0}, {16, 32}};
-    for (const auto& [v, snapped] : cases) {
+TEST(Touch, ATouchBelongsToTheCellUnderIt) {
+    const std::pair<int, int> cases[] = {{0, 0}, {15, 0}, {16, 0}, {31, 0}, {32, 32}, {47, 32}, {48, 32}, {63, 32}};
+    for (const auto& [v, cell] : cases) {
         fixture::Scene s(scene(room, "at o_touch_controller 600 600\n"));
         s.pointer(v, v);
         s.button_down(Button::left);
         s.frames(1);
-        EXPECT_EQ(controller(s).my_swipe_pos_x, snapped) << v;
-        EXPECT_EQ(controller(s).my_swipe_pos_y, snapped) << v;
+        EXPECT_EQ(controller(s).my_swipe_pos_x, cell) << v;
+        EXPECT_EQ(controller(s).my_swipe_pos_y, cell) << v;
     }
+}
+
+// A swipe that starts on the lower right part of the player's own cell lays
+// its first pad in that cell, so the player walks the path.
+TEST(Touch, ASwipeFromTheFarHalfOfThePlayersCellStartsThere) {
+    fixture::Scene s(scene(room, "at o_touch_controller 600 600\nput o_player 1 1\n"));
+    caves::settle(s);
+    s.pointer(60, 58);
+    s.button_down(Button::left);
+    s.frames(1);
+    s.pointer(124, 50);
+    s.frames(1);
+    s.button_up(Button::left);
+    s.frames(1);
+    s.ticks(2);
+    EXPECT_EQ(s.kind_at(3, 1), "o_player") << s.rows_text();
+    EXPECT_EQ(count(s, "o_pl_parent"), 0u);
 }
 
 TEST(Touch, ABendReplacesThePadAtTheCorner) {
