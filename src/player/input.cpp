@@ -36,9 +36,11 @@ void grab(Game& g, Thing& p) {
         g.set_dirty(p, 1);
         const std::int64_t c = p.posx + p.move_x, r = p.posy + p.move_y;
         Thing* t = g.cell(c, r);
-        if (t && t->collectable == 1 && t->typus != "empty") {
+        // An open exit stays: taking it away would leave a level that can
+        // never be finished.
+        if (t && t->collectable == 1 && t->typus != "empty" && t->typus != "exit") {
             // Only the gem points count: keys, coins and sticks grabbed
-            // this way give nothing, and a grabbed open exit simply goes.
+            // this way give nothing.
             g.set_kill_timer(*t, 1);
             take_gem_points(g, *t);
             g.level_at_x_y_replace_with(c, r, *g.k_empty, g.CPUowner);

@@ -73,6 +73,38 @@ TEST(Grab, AGrabbedKeyGivesNothing) {
     EXPECT_EQ(s->player_key_red, 0);
 }
 
+// Ctrl with the horizontal bar grabbing to the right, then released; the
+// player is sent right afterwards.
+struct GrabCase {
+    const char* row;
+    const char* left_behind;  // the grabbed cell's kind after the grab
+    const char* scene_after;  // where the step to the right led
+};
+
+class GrabTargetTest : public testing::TestWithParam<GrabCase> {};
+
+TEST_P(GrabTargetTest, AGrabTakesAGemButLeavesAnOpenExitToFinishThrough) {
+    const GrabCase& t = GetParam();
+    fixture::Scene s(scene({"######", t.row, "######"}, "at o_mouse_h 0 0\n"));
+    engine::SceneDef map;
+    map.name = "map";
+    s->scenes.push_back(map);
+    s->level_active_overworld_no = 2;
+    s.pointer(10, 40);
+    s.key_down(Key::ctrl);
+    s.ticks(1);
+    s.key_up(Key::ctrl);
+    s.frames(1);
+    EXPECT_EQ(s.kind_at(2, 1), t.left_behind);
+    s.ticks(1);
+    s.at(1, 1)->try_move_x = 1;
+    s.frames(10);
+    EXPECT_EQ(s->scenes[static_cast<std::size_t>(s->scene_number())].name, t.scene_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grab, GrabTargetTest,
+                         testing::Values(GrabCase{"#PX  #", "o_exit_open", "map"}, GrabCase{"#P*  #", "o_empty", "t"}));
+
 TEST(Grab, CtrlWithAnArrowButNoBarGrabsNothingAndTheStepWaits) {
     fixture::Scene s(scene({"######", "#P*  #", "######"}, "set emeraldscore 3\n"));
     s.key_down(Key::ctrl);
