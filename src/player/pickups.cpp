@@ -21,11 +21,13 @@ void collect_effect(Game& g, Typus typus, std::string_view colour) {
         // A level without a time limit, or whose time is up, gains nothing.
         if (g.level_time > 0) g.level_time += 5;
     } else if (typus == "coin speed +" || typus == "coin speed -") {
+        // The bounds of the speed keys: never below one frame a second, no
+        // upper bound. The count stops there too, so that the next plus
+        // coin speeds the level up again at once.
         const std::int64_t step = g.const_default_room_speed / 4;
         g.const_room_speed += typus == "coin speed +" ? step : -step;
-        // The count itself has no floor, but the scene never runs slower
-        // than one frame a second: at 0 its timers could not run at all.
-        g.set_frame_rate(static_cast<int>(g.const_room_speed < 1 ? 1 : g.const_room_speed));
+        if (g.const_room_speed < 1) g.const_room_speed = 1;
+        g.set_frame_rate(static_cast<int>(g.const_room_speed));
     } else if (typus == "key") {
         if (colour == "red") g.player_key_red = 1;
         else if (colour == "green") g.player_key_green = 1;

@@ -73,6 +73,17 @@ TEST(Pickups, SpeedCoinsChangeTheFrameRateByAQuarterOfTheDefault) {
     EXPECT_EQ(s->frame_rate(), 60);
 }
 
+TEST(Pickups, SpeedCoinsKeepTheFrameRateAtOneOrAboveAndAPlusCoinSpeedsUpAgainAtOnce) {
+    fixture::Scene s(scene({"#########", "#P-----+#", "#########"}, "speed 60\n"));
+    settle(s);
+    const int rates[] = {45, 30, 15, 1, 1, 16};
+    for (int c = 1; c <= 6; ++c) {
+        step_right(s, c, 1);
+        EXPECT_EQ(s->frame_rate(), rates[c - 1]) << "after coin " << c;
+        EXPECT_EQ(s->const_room_speed, rates[c - 1]) << "after coin " << c;
+    }
+}
+
 TEST(Pickups, TheInventoryIsEmptyAgainAfterARestart) {
     fixture::Scene s(scene({"#####", "#P1t#", "#####"}));
     settle(s);
