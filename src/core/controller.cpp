@@ -39,6 +39,7 @@ void controller_create(engine::World& w, engine::Object& o) {
 }
 
 bool holds_others(const Thing& t) { return t.typus == "container" || t.typus == "ice"; }
+bool is_growing_container(const Thing& t) { return t.typus == "container" && t.colour == "growing item"; }
 
 // Starts a glide of 10 frames from (from_x, from_y) to cell (c, r), with the
 // element drawn at the start point now.
@@ -145,8 +146,8 @@ void fill_grid(Game& g) {
             const auto& here = elements_at(c, r);
             Thing* e = pick(here);
             const auto px = static_cast<std::int32_t>(c * cell_size), py = static_cast<std::int32_t>(r * cell_size);
-            if (e && e->typus == "container" && e->colour == "growing item") {
-                Thing* captured = nullptr;
+            Thing* captured = nullptr;
+            if (e && is_growing_container(*e)) {
                 for (Thing* t : here)
                     if (t != e && t->x == e->x && t->y == e->y) captured = t;
                 if (captured) {
@@ -159,6 +160,13 @@ void fill_grid(Game& g) {
                     g.remove(*e);
                     e = nullptr;
                 }
+            }
+            // A growing container in a cell that another container or an ice
+            // block claims would stand outside the grid for good, capturing
+            // nothing and never leaving: it goes.
+            if (here.size() > 1) {
+                for (Thing* t : here)
+                    if (t != e && t != captured && t->alive && is_growing_container(*t)) g.remove(*t);
             }
             if (!e) e = &g.make_element(*g.k_empty, static_cast<float>(px), static_cast<float>(py));
             g.set_dirty(*e, 1);

@@ -56,6 +56,41 @@ TEST(Fill, AGrowingContainerCapturesWhatItStandsOnAndIsRemovedWhenAlone) {
     EXPECT_EQ(s->count_of(*s->kind("o_growing_container")), 1u);
 }
 
+struct SharedCell {
+    const char* first;   // placed first in cell (2, 1)
+    const char* second;  // placed after it in the same cell
+    const char* in_cell;
+    std::size_t growing_left;
+};
+
+class SharedCellTest : public testing::TestWithParam<SharedCell> {};
+
+// An ice block or another container placed first claims the cell; a growing
+// container placed after it there could never take part and is removed. A
+// growing container placed first captures what follows it.
+TEST_P(SharedCellTest, AGrowingContainerInACellAlreadyClaimedIsRemoved) {
+    const SharedCell& t = GetParam();
+    fixture::Scene s("scene t\nsize 6 4\nmap\n######\n#    #\n######\nend\nput " + std::string(t.first) +
+                     " 2 1\nput " + t.second + " 2 1 rot=270\n");
+    EXPECT_EQ(s.kind_at(2, 1), t.in_cell);
+    EXPECT_EQ(s->count_of(*s->kind("o_growing_container")), t.growing_left);
+    s.ticks(3);
+    EXPECT_EQ(s.kind_at(2, 1), t.in_cell);  // nothing grew out of the cell
+    EXPECT_EQ(s.kind_at(3, 1), "o_empty");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fill, SharedCellTest,
+                         testing::Values(SharedCell{"o_ice", "o_growing_container", "o_ice", 0},
+                                         SharedCell{"o_ice_rock", "o_growing_container", "o_ice_rock", 0},
+                                         SharedCell{"o_magic_wall", "o_growing_container", "o_magic_wall", 0}));
+
+TEST(Fill, AGrowingContainerPlacedBeforeAnIceBlockCapturesIt) {
+    fixture::Scene s(
+        "scene t\nsize 6 4\nmap\n######\n#    #\n######\nend\nput o_growing_container 2 1 rot=270\nput o_ice 2 1\n");
+    ASSERT_EQ(s.kind_at(2, 1), "o_growing_container");
+    EXPECT_EQ(s->content_of(*s.at(2, 1))->kind->name, "o_ice");
+}
+
 TEST(Fill, AFilledTunnelsRockFliesInWithItAndIceHoldsItsRock) {
     fixture::Scene s(
         "scene t\nsize 6 4\nmap\n######\n#    #\n######\nend\n"
