@@ -253,7 +253,18 @@ void clock_step(Game& g, Thing& ctl) {
             }
         }
     }
-    if (g.level_time == 0) g.restart_scene();
+    // The tick of this frame may have taken the player through the exit: the
+    // way back to the map it asked for wins over the timeout.
+    if (g.level_time == 0 && !g.scene_change_pending()) g.restart_scene();
+}
+
+bool in_level_scene(const Game& g) {
+    return g.scene_number() >= g.find_scene("dirt_and_emeralds").value_or(3);
+}
+
+void clear_level_results(Game& g) {
+    g.level_stars_earned = 0;
+    g.level_star1 = g.level_star2 = g.level_star3 = 0;
 }
 
 std::vector<std::string> level_stats_lines(const Game& g, std::vector<std::pair<int, int>>* positions) {
@@ -262,8 +273,7 @@ std::vector<std::string> level_stats_lines(const Game& g, std::vector<std::pair<
         lines.push_back(std::move(text));
         if (positions) positions->emplace_back(x, y);
     };
-    const int first_level = g.find_scene("dirt_and_emeralds").value_or(3);
-    if (g.scene_number() < first_level) {
+    if (!in_level_scene(g)) {
         add("Level stars: " + std::to_string(g.level_stars_total), 10, 20);
         return lines;
     }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/catalogue.h"
+#include "core/controller.h"
 #include "core/fields.h"
 #include "core/scene_file.h"
 #include "core/subsystems.h"
@@ -383,6 +384,7 @@ void Game::apply_field(engine::Object& o, const std::string& name, const std::st
 }
 
 void Game::apply_scene_settings(const engine::SceneDef& scene) {
+    if (scene_restarts() > 0 && in_level_scene(*this)) clear_level_results(*this);
     for (const auto& [name, value] : scene.settings) apply_setting(*this, name, value);
 }
 

@@ -50,6 +50,30 @@ TEST(Clock, FiresOnceASecondOfTheCurrentFrameRateAndRestartsTheLevelAtZero) {
     EXPECT_EQ(s->level_time, 3);  // the scene's settings ran again
 }
 
+// The tick and the clock share a frame now and then; when the player enters
+// the open exit in the tick of the level's last second, the level is done.
+TEST(Clock, AnExitEnteredInTheTickOfTheLastSecondStillReturnsToTheMapWithItsStars) {
+    fixture::Scene s("scene t\nsize 5 3\nset level_time 100\nset level_time_hard 5\nmap\n#####\n#PX #\n#####\nend\n");
+    engine::SceneDef map;
+    map.name = "map";
+    map.settings.emplace_back("level_time", "-1");
+    s->scenes.push_back(map);
+    s.ticks(1);
+    s->level_active_overworld_no = 2;
+    game::Thing& ctl = *s->controller();
+    const std::int64_t next_tick = s->timer_left(ctl, 0);
+    s->set_timer(ctl, 10, next_tick);  // the clock's next second falls on that tick's frame
+    s->level_time = 1;
+    s.at(1, 1)->try_move_x = 1;
+    s.frames(static_cast<int>(next_tick));
+    EXPECT_EQ(s->scene_number(), 2);
+    EXPECT_EQ(s->scene_restarts(), 0);
+    EXPECT_EQ(s->level_stars_earned, 3);
+    EXPECT_EQ(s->level_star1, 1);
+    EXPECT_EQ(s->level_star2, 1);
+    EXPECT_EQ(s->level_star3, 1);
+}
+
 TEST(Clock, ExpiredMagicWallTimeUsesUpActiveWallsButNotOnesStillOff) {
     fixture::Scene s("scene t\nsize 5 3\nset level_time 100\nmap\n#####\n#MM #\n#####\nend\n");
     s.at(1, 1)->colour = "magic wall";

@@ -187,6 +187,47 @@ TEST(Exit, AStarNotEarnedIsLeftAsItWas) {
     EXPECT_EQ(s->level_stars_earned, 1);
 }
 
+// The player takes both gems of the blue-star target and enters the exit,
+// but dies in that same frame: the level restarts instead. Its restart forgets
+// the stars of the lost completion, so going straight to the exit afterwards
+// hands over the exit star alone.
+TEST(Exit, ARestartedLevelHandsOverNoStarsOfALostCompletion) {
+    fixture::Scene s(scene({"####", "#PX#", "#**#", "####"}, "set emeraldscore_hard 2\n"));
+    engine::SceneDef map;
+    map.name = "map";
+    s->scenes.insert(s->scenes.begin() + 1, map);
+    s->scenes.insert(s->scenes.begin() + 2, engine::SceneDef{});
+    s->goto_scene(3);  // scenes from the third on are levels
+    s.frames(1);
+    s->level_active_overworld_no = 1;
+    settle(s);
+    s.at(1, 1)->try_move_y = 1;
+    s.ticks(1);
+    s.at(1, 2)->try_move_x = 1;
+    s.ticks(1);
+    ASSERT_EQ(s->emeraldscore_hard, 0);
+    game::Thing& p = *s.at(2, 2);
+    p.try_move_y = -1;
+    const std::int64_t next_tick = s->timer_left(*s->controller(), 0);
+    s->set_kill_timer(p, next_tick);  // it dies in the frame of the tick that takes it out
+    s.frames(static_cast<int>(next_tick));
+    ASSERT_EQ(s->scene_restarts(), 1);
+    EXPECT_EQ(s->scene_number(), 3);
+    EXPECT_EQ(s->level_stars_earned, 0);
+    EXPECT_EQ(s->level_star1, 0);
+    EXPECT_EQ(s->level_star2, 0);
+    EXPECT_EQ(s->level_star3, 0);
+    EXPECT_EQ(s->emeraldscore_hard, 2);  // the level's settings ran after the clearing
+
+    settle(s);
+    s.at(1, 1)->try_move_x = 1;
+    s.frames(10);
+    EXPECT_EQ(s->scene_number(), 1);
+    EXPECT_EQ(s->level_stars_earned, 1);
+    EXPECT_EQ(s->level_star1, 1);
+    EXPECT_EQ(s->level_star2, 0);
+}
+
 TEST(Exit, AClosedExitBlocksLikeAWall) {
     fixture::Scene s(scene({"#####", "#PE #", "#####"}, "set emeraldscore 3\n"));
     settle(s);
