@@ -85,22 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Three yam-yams dying one after another use the level's two templates in
 // turn: 0, 1, 0. Steel in a block is spared; a bomb is replaced without going
-// off; a ghost or a container copied from a template holds nothing.
+// off and a bug is removed at once, leaving nothing of its own; a ghost or a
+// container copied from a template holds nothing.
 TEST(YamYam, SuccessiveDeathsCycleThroughTheTemplates) {
     const std::string templates =
         "put YamYam_content 0 -8\nput YamYam_content 0 -8\n"
         "put o_ghost 1 -5\nput gem_diamond 2 -4\nput o_magic_wall 3 -3\n"  // template 0
         "put gem_saphire 6 -4\n";                                           // template 1: the rest blank
-    fixture::Scene s(scene({"#############", "#...#...#...#", "#.Y.#BY.#.Y.#", "#...#...#...#", "#############"},
+    fixture::Scene s(scene({"#############", "#...#...#...#", "#.Y.#BY.#.Y.#", "#...#...#..<#", "#############"},
                            templates));
     settle(s);
     EXPECT_EQ(s->const_yamyam_content_cycle_max, 2);
     const char* want[][3] = {
-        {"#G  #...#...#", "# D #BY.#.Y.#", "#  M#...#...#"},
-        {"#G  #   #...#", "# D # S #.Y.#", "#  M#   #...#"},
+        {"#G  #...#...#", "# D #BY.#.Y.#", "#  M#...#..<#"},
+        {"#G  #   #...#", "# D # S #.Y.#", "#  M#   #..<#"},
         {"#G  #   #G  #", "# D # S # D #", "#  M#   #  M#"},
     };
     const int yamyam_col[] = {2, 6, 10};
+    const engine::Handle bug = s.at(11, 3)->handle;
     for (int i = 0; i < 3; ++i) {
         s->set_kill_timer(*s.at(yamyam_col[i], 2), 1);
         s.frames(1);
@@ -108,7 +110,9 @@ TEST(YamYam, SuccessiveDeathsCycleThroughTheTemplates) {
         for (int r = 0; r < 3; ++r) EXPECT_EQ(rows[static_cast<std::size_t>(r + 1)], want[i][r]) << "death " << i;
         EXPECT_EQ(s->const_yamyam_content_cycle, (i + 1) % 2);
     }
-    // The bomb went without an explosion; the copies stand still, as acted.
+    EXPECT_EQ(s->get(bug), nullptr);
+    // The bomb went without an explosion, the bug without gems; the copies
+    // stand where they were put.
     s.frames(15);
     EXPECT_EQ(count(s, "o_explosion"), 0u);
     for (int c : {1, 9}) {
@@ -143,6 +147,26 @@ TEST(Ghost, BlownUpItGivesBackWhatItCarried) {
     EXPECT_EQ(key->posx, 1);
     EXPECT_EQ(key->posy, 1);
     EXPECT_EQ(s.rows()[1], "#1  #");
+}
+
+
+// A creature whose owner is gone leaves nothing when it dies: its cell still
+// refers to it, removed, and its block is as it was.
+TEST(Creature, AnOwnerlessCreatureLeavesNothing) {
+    for (const char* kind : {"o_bug_L", "o_butterfly_L", "o_yum_yum", "o_ghost"}) {
+        fixture::Scene s(scene({"#####", "#...#", "#. .#", "#...#", "#####"},
+                               std::string("put ") + kind + " 2 2\n" + ruby_template()));
+        game::Thing* creature = s.at(2, 2);
+        const engine::Handle handle = creature->handle;
+        game::Thing& gone = s->make_element(*s->k_empty, 0, 0);
+        creature->owner = gone.handle;
+        s->remove(gone);
+        s->set_kill_timer(*creature, 1);
+        s.frames(1);
+        EXPECT_EQ(s->get(handle), nullptr) << kind;
+        EXPECT_EQ(s.rows(), (std::vector<std::string>{"#####", "#...#", "#.!.#", "#...#", "#####"})) << kind;
+        EXPECT_EQ(count(s, "o_fire_fx"), 0u) << kind;
+    }
 }
 
 }  // namespace
