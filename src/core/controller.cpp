@@ -209,6 +209,10 @@ void fill_grid(Game& g) {
                 t->posx = tc;
                 t->posy = tr;
                 t->visible = false;  // templates wait unseen at the controller
+                // A template never takes part in play: a timer its creation
+                // armed (an explosion's, a lit fuse's) would fire inside the
+                // level, so every one is disarmed.
+                for (int k = 0; k < engine::timer_count; ++k) g.set_timer(*t, k, 0);
                 tpl.grid[static_cast<std::size_t>(tc)][static_cast<std::size_t>(tr)] = t->handle;
             }
         }

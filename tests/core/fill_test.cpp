@@ -130,6 +130,18 @@ TEST(Fill, YamYamTemplatesAreReadFromRowsMinusFiveToMinusThree) {
     EXPECT_EQ(t.x, s->controller()->x);
 }
 
+// A template holding something with a timer (an explosion) stays still: the
+// level around it is untouched long after the timer would have fired.
+TEST(Fill, ATemplateWithATimedKindNeverGoesOffInTheLevel) {
+    fixture::Scene s(
+        "scene t\nsize 6 4\nmap\n######\n#....#\n#.P..#\n######\nend\n"
+        "put YamYam_content 0 0\nput o_explosion 1 -5\n");
+    ASSERT_EQ(s->yamyam.size(), 1u);
+    s.frames(60);
+    EXPECT_EQ(s.rows(), (std::vector<std::string>{"######", "#....#", "#.P..#", "######"}));
+    EXPECT_EQ(std::string(s->thing(s->yamyam[0].grid[0][0])->kind->name), "o_explosion");
+}
+
 TEST(Fill, NoTemplatesMeansACycleMaximumOfZero) {
     fixture::Scene s("scene t\nsize 3 3\nmap\n###\n# #\n###\nend\n");
     EXPECT_EQ(s->const_yamyam_content_cycle_max, 0);
