@@ -2,12 +2,15 @@
 // their time in frames and resting again by themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "creatures/creatures.h"
 #include "physics/shaft.h"
 
 namespace {
 
+using shaft::count;
 using shaft::scene;
 using shaft::settle;
 
@@ -60,6 +63,52 @@ TEST(AlienWheel, StopsByItselfAndTurnsOnlyWhileSpinning) {
     s.frames(30);
     EXPECT_EQ(wheel->rotation, angle);
     EXPECT_EQ(wheel->kind->name, "o_alien_wheel");
+}
+
+// The alien runs in a corridor of its own under the player's row. The player
+// starts the wheel at the left end and walks off to the right, past the
+// alien: while the wheel spins the alien keeps heading left for it, and once
+// the wheel rests it turns back for the player.
+TEST(AlienWheel, ASpinningWheelDrawsTheAlienAwayFromThePlayerUntilItStops) {
+    fixture::Scene s(scene({"#############", "#UP.........#", "#############", "#     A     #", "#############"}));
+    settle(s);
+    game::Thing* alien = s.at(6, 3);
+    game::Thing* wheel = s.at(1, 1);
+    s.at(2, 1)->try_move_x = -1;
+    s.ticks(1);
+    s.frames(1);
+    ASSERT_EQ(wheel->kind->name, "o_alien_wheel_spinning");
+    s.key_down(engine::Key::right);
+    int leftmost = alien->posx;
+    for (int guard = 0; guard < 40 && wheel->kind->name == "o_alien_wheel_spinning"; ++guard) {
+        const int before = alien->posx;
+        s.ticks(1);
+        EXPECT_LE(alien->posx, before) << "it never turns toward the player while the wheel spins";
+        leftmost = std::min(leftmost, static_cast<int>(alien->posx));
+    }
+    ASSERT_EQ(wheel->kind->name, "o_alien_wheel");
+    EXPECT_EQ(s.kind_at(11, 1), "o_player") << "the player has walked past the alien";
+    EXPECT_EQ(leftmost, 1);
+    const int at_stop = alien->posx;
+    s.ticks(12);
+    EXPECT_GE(alien->posx, at_stop + 3) << "back on its way to the player";
+}
+
+// A wheel is burnable, so a blast destroys it, resting or spinning; machines
+// are not, and stand. The alien then heads for the player again.
+TEST(AlienWheel, ABlastDestroysWheelsAndLeavesMachinesAndAliensHeadForThePlayerAgain) {
+    fixture::Scene s(scene({"########", "#=&F#P.#", "#VxU####", "#LVW####", "#######A", "########"},
+                           "legend x o_explosion\nlegend V o_alien_wheel_spinning\n"));
+    game::Thing* alien = s.at(7, 4);
+    game::Thing* far_spinning = s.at(2, 3);
+    ASSERT_EQ(game::chaser_target(s.game(), *alien), far_spinning)
+        << "a spinning wheel, though a resting one and the player are nearer";
+    s.frames(12);  // the explosion's time and the frame its block dies in
+    EXPECT_EQ(s.rows()[1], "#=&F#P.#");
+    EXPECT_EQ(s.rows()[2], "#   ####");
+    EXPECT_EQ(s.rows()[3], "#L  ####");
+    EXPECT_EQ(count(s, "o_alien_wheel") + count(s, "o_alien_wheel_spinning"), 0u);
+    EXPECT_EQ(game::chaser_target(s.game(), *alien), s.at(5, 1));
 }
 
 }  // namespace
