@@ -3,6 +3,12 @@
 // counter afterwards.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/dump.h"
 #include "mechanisms/mechanisms.h"
 #include "physics/shaft.h"
 
@@ -110,6 +116,36 @@ TEST(Teleporter, ALoneTeleporterNeverLinksAndMovesNothing) {
     EXPECT_EQ(game::teleporter_partner(s.game(), tp), nullptr);
     EXPECT_EQ(s->content_of(tp), &tp);
     EXPECT_EQ(tp.TP_dirty, 0);
+}
+
+TEST(Teleporter, TheDumpShowsEachOverlaysCellAndATeleportersLinkRecordAndRest) {
+    fixture::Scene s(scene({"########", "#@ ~ @ #", "#  @   #", "########"}));
+    s.ticks(2);
+    nlohmann::json unlinked;  // made, not yet run
+    const nlohmann::json before = game::dump_state(s.game());
+    for (const auto& o : before["objects"])
+        if (o["kind"] == "o_TP" && o["col"] == 3) unlinked = o;
+    ASSERT_FALSE(unlinked.is_null());
+    EXPECT_EQ(unlinked["TP_linked"], "self");
+    EXPECT_EQ(unlinked["content"], "self");
+    s.ticks(2);
+    std::map<std::string, nlohmann::json> by_cell;
+    const nlohmann::json after = game::dump_state(s.game());
+    for (const auto& o : after["objects"])
+        if (o.contains("col")) by_cell[o["kind"].get<std::string>() + " " + o["col"].dump() + "," + o["row"].dump()] = o;
+    ASSERT_EQ(by_cell.size(), 4u);
+    ASSERT_TRUE(by_cell.contains("o_lava 3,1"));
+    EXPECT_FALSE(by_cell["o_lava 3,1"].contains("TP_linked"));
+    // Three teleporters: the first links with the one farthest from it, and
+    // the third, finding the first farthest, takes it over.
+    const nlohmann::json& first = by_cell["o_TP 1,1"];
+    const nlohmann::json& second = by_cell["o_TP 5,1"];
+    const nlohmann::json& third = by_cell["o_TP 3,2"];
+    EXPECT_EQ(first["TP_linked"], nlohmann::json::array({3, 2}));
+    EXPECT_EQ(third["TP_linked"], nlohmann::json::array({1, 1}));
+    EXPECT_EQ(second["TP_linked"], nlohmann::json::array({1, 1}));
+    EXPECT_EQ(first["content"], "o_empty");
+    EXPECT_EQ(first["dirty"], 0);
 }
 
 TEST(Teleporter, AnOverlayKnowsItsCellFromThePixelPointItIsMadeAt) {
