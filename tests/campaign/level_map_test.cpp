@@ -206,6 +206,20 @@ TEST(LevelMap, ALockedTileOnlySparksAndAnOpenOneOpensItsLevel) {
     EXPECT_TRUE(run.object("o_reboot")->active);
 }
 
+TEST(LevelMap, OnlyAnOpenTileShowsItsNameWhileThePointerIsOverIt) {
+    Campaign run(fresh_data_dir());
+    game::Game& g = run.g();
+    const auto over = [&](game::SceneThing* t) {
+        const engine::World::Area a = g.drawn_area(*t);
+        run.pointer(static_cast<int>(a.x + a.w / 2), static_cast<int>(a.y + a.h / 2));
+    };
+    over(run.tile(0));
+    EXPECT_EQ(run.tile(0)->show_name, 1);
+    over(run.tile(1));
+    EXPECT_EQ(run.tile(0)->show_name, 0);
+    EXPECT_EQ(run.tile(1)->show_name, 0);  // locked
+}
+
 TEST(LevelMap, StoredRecordsReplaceTheSceneSettingsAndShortFilesAreReported) {
     struct Case {
         const char* what;
