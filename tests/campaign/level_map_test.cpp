@@ -89,10 +89,10 @@ TEST(LevelMapRunner, FirstStartShowsTheFirstMapWithOnlyLevelZeroOpen) {
 // before level 0's in tile order, so it unlocks in the frame after.
 TEST(LevelMapRunner, LevelZeroWonWithOneStarUnlocksLevelOneAFrameLater) {
     const auto dir = fresh_data_dir();
-    // Level 0's tile stands at (40, 52), 56 pixels a side; in the 512 x 416
+    // Level 0's tile stands at (64, 52), 56 pixels a side; in the 512 x 416
     // level the win button stands at (452.8, 6.9), 51.2 x 20.8 pixels.
     const auto dumps = run_runner(dir,
-                                  "3 pointer 68 80\n3 button_down left\n4 button_up left\n"
+                                  "3 pointer 92 80\n3 button_down left\n4 button_up left\n"
                                   "8 pointer 478 17\n8 button_down left\n9 button_up left\n",
                                   14);
     // A frame's dump is written after its end, where the scene change takes
