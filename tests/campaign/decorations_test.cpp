@@ -8,26 +8,13 @@
 
 #include "campaign/campaign.h"
 #include "campaign/campaign_run.h"
+#include "campaign/recording_canvas.h"
 #include "campaign/text_effect.h"
 #include "support/fixture.h"
 
 namespace {
 
-// Keeps the texts drawn in one frame.
-class TextRecorder final : public engine::Canvas {
-public:
-    struct Text {
-        std::string text;
-        float x, y;
-        engine::Colour colour;
-    };
-    std::vector<Text> texts;
-    void picture(const engine::PictureDraw&) override {}
-    void text(const engine::TextDraw& t) override { texts.push_back({std::string(t.text), t.x, t.y, t.colour}); }
-    void circle(float, float, float, engine::Colour) override {}
-    void arrow(float, float, float, float, float, engine::Colour) override {}
-    void rect(float, float, float, float, engine::Colour, bool) override {}
-};
+using TextRecorder = campaign_test::RecordingCanvas;
 
 std::vector<TextRecorder::Text> hint_texts(fixture::Scene& s) {
     TextRecorder canvas;
