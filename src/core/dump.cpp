@@ -5,6 +5,7 @@
 
 #include "core/fields.h"
 #include "core/game.h"
+#include "core/scene_fields.h"
 
 namespace game {
 
@@ -26,6 +27,20 @@ void overlay_to_json(const Game& g, const Thing& t, nlohmann::json& j) {
     else if (content) j["content"] = std::string(content->kind->name);
     else j["content"] = nullptr;
     j["dirty"] = tp.TP_dirty;
+}
+
+// The fields the object's kind shows (a level tile's progress, a button's
+// state, ...), under their own names.
+void scene_fields_to_json(const SceneThing& t, nlohmann::json& out) {
+    const std::uint32_t groups = game_kind(*t.kind).scene_fields;
+    if (groups == shows_none) return;
+    for (const SceneField& f : scene_fields) {
+        if (!(f.groups & groups)) continue;
+        const std::string key(f.name);
+        if (f.number) out[key] = t.*(f.number);
+        else if (f.real) out[key] = t.*(f.real);
+        else out[key] = t.*(f.text);
+    }
 }
 
 }  // namespace
@@ -77,9 +92,12 @@ nlohmann::json dump_state(const Game& g) {
         j["x"] = t.x;
         j["y"] = t.y;
         if (t.kind == g.k_lava || t.kind == g.k_teleporter) overlay_to_json(g, t, j);
+        j["active"] = t.active;
+        if (const auto* scene_thing = dynamic_cast<const SceneThing*>(&t)) scene_fields_to_json(*scene_thing, j);
         objects.push_back(std::move(j));
     }
     d["objects"] = std::move(objects);
+    d["messages"] = g.messages;
     return d;
 }
 
