@@ -3,8 +3,6 @@
 // frames from an input script and dumps the state as JSON Lines.
 #include "app/runner.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,19 +17,9 @@
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/assets_dir.h"
+#include "platform/user_data_dir.h"
 
 namespace app {
-
-namespace {
-
-std::filesystem::path default_data_dir() {
-    char* pref = SDL_GetPrefPath("Gleamhollow", "Gleamhollow");
-    std::filesystem::path p = pref ? pref : ".";
-    SDL_free(pref);
-    return p;
-}
-
-}  // namespace
 
 Setup set_up_game(const Options& options) {
     Setup s;
@@ -61,7 +49,7 @@ Setup set_up_game(const Options& options) {
             return s;
         }
     }
-    g.files.set_directory(options.data_dir.empty() ? default_data_dir() : std::filesystem::path(options.data_dir));
+    g.files.set_directory(options.data_dir.empty() ? platform::user_data_dir() : std::filesystem::path(options.data_dir));
     if (options.seed) g.random.seed(*options.seed);
     return s;
 }

@@ -10,11 +10,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/assets_dir.h"
@@ -146,7 +148,7 @@ private:
     void stick(SDL_JoystickID id, Pad& pad, bool vertical, int value);
     void toggle_fullscreen();
     void follow_scene(const std::string& title);
-    void wait_until(std::uint64_t deadline);
+    void wait_until(const FramePacer& pacer, std::uint64_t deadline);
 
     Utf8Titles titles_;
     engine::World& world_;
@@ -176,7 +178,7 @@ void WindowRun::run(const std::string& title) {
         // A scene change takes effect at the end of the frame.
         follow_scene(title);
         SDL_RenderPresent(renderer_);
-        wait_until(pacer.next_deadline(SDL_GetPerformanceCounter(), world_.frame_rate()));
+        wait_until(pacer, pacer.next_deadline(SDL_GetPerformanceCounter(), world_.frame_rate()));
     }
 }
 
@@ -199,16 +201,10 @@ void WindowRun::follow_scene(const std::string& title) {
     }
 }
 
-void WindowRun::wait_until(std::uint64_t deadline) {
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    while (true) {
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        if (now >= deadline) return;
-        const std::uint64_t ms = (deadline - now) * 1000 / frequency;
-        // Sleeping is coarse; the last two milliseconds are waited out.
-        if (ms > 2) SDL_Delay(static_cast<Uint32>(ms - 2));
-        else SDL_Delay(0);
-    }
+void WindowRun::wait_until(const FramePacer& pacer, std::uint64_t deadline) {
+    // One sleep to the deadline; woken early (a signal), it sleeps the rest.
+    while (const std::uint64_t us = pacer.sleep_microseconds(SDL_GetPerformanceCounter(), deadline))
+        std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
 bool WindowRun::collect_events() {
