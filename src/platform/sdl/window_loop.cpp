@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "platform/sdl/assets_dir.h"
+#include "engine/draw_list.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/frame_stats.h"
 #include "platform/sdl/input_merge.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_owned.h"
@@ -123,8 +125,8 @@ private:
 class WindowRun {
 public:
     WindowRun(engine::World& world, SDL_Window* window, SDL_Renderer* renderer,
-              const std::filesystem::path& assets)
-        : world_(world), window_(window), renderer_(renderer), services_(assets),
+              const std::filesystem::path& assets, const WindowOptions& options)
+        : world_(world), window_(window), renderer_(renderer), options_(options), services_(assets),
           canvas_(renderer, world.pictures, assets), services_before_(world.services()) {
         services_.set_window(window);
         world_.set_services(&services_);
@@ -154,6 +156,7 @@ private:
     engine::World& world_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    const WindowOptions& options_;
     SdlServices services_;
     SdlCanvas canvas_;
     engine::Services* services_before_;
@@ -165,21 +168,46 @@ private:
     int shown_scene_ = -1;
     std::string shown_name_;
     int logical_w_ = 0, logical_h_ = 0;
+    // Each frame draws into drawn_; the frame on screen is shown_. The
+    // window draws and presents only when they differ, or when what is on
+    // screen may have been lost (stale_).
+    engine::DrawList drawn_, shown_;
+    bool stale_ = true;
 };
 
 void WindowRun::run(const std::string& title) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     FramePacer pacer(frequency);
+    FrameStats stats(frequency);
     follow_scene(title);
     while (true) {
+        const std::uint64_t start = SDL_GetPerformanceCounter();
         events_.clear();
-        if (!collect_events()) return;
-        world_.run_frame(events_, canvas_);
+        if (!collect_events()) break;
+        if (options_.scripted_input) options_.scripted_input(events_);
+        drawn_.clear();
+        world_.run_frame(events_, drawn_);
+        // A still scene draws what is on screen already: leave it there.
+        const bool present = stale_ || !(drawn_ == shown_);
+        if (present) drawn_.replay(canvas_);
         // A scene change takes effect at the end of the frame.
         follow_scene(title);
-        SDL_RenderPresent(renderer_);
-        wait_until(pacer, pacer.next_deadline(SDL_GetPerformanceCounter(), world_.frame_rate()));
+        if (present) {
+            SDL_RenderPresent(renderer_);
+            std::swap(drawn_, shown_);
+            stale_ = false;
+            if (!stats.presented_yet()) {
+                stats.first_present(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
+            }
+        }
+        const std::uint64_t end = SDL_GetPerformanceCounter();
+        stats.frame(start, end, present);
+        wait_until(pacer, pacer.next_deadline(end, world_.frame_rate()));
     }
+    if (!options_.frame_stats.empty() && !stats.write(options_.frame_stats))
+        std::cerr << "gleamhollow: cannot write the frame timings to " << options_.frame_stats.string() << '\n';
 }
 
 // The window title names the scene, and the logical size is the scene's, so
@@ -245,7 +273,20 @@ bool WindowRun::collect_events() {
                 if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick(e.caxis.which, it->second, true, e.caxis.value);
                 break;
             }
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: stale_ = true; break;
             case SDL_WINDOWEVENT:
+                // Uncovered, resized or back from hiding: what the window
+                // showed may be gone, so the next frame is drawn afresh.
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: stale_ = true; break;
+                    default: break;
+                }
                 // Keys let go while another window has the focus never
                 // arrive; let go of everything rather than leave keys stuck.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -323,6 +364,7 @@ void WindowRun::stick(SDL_JoystickID id, Pad& pad, bool vertical, int value) {
 void WindowRun::toggle_fullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    stale_ = true;
 }
 
 // The scene's size, shrunk (aspect kept) to fit the usable desktop with room
@@ -374,7 +416,7 @@ int run_window(engine::World& world, const WindowOptions& options) {
         return 1;
     }
     SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height());
-    WindowRun run(world, window.get(), renderer.get(), assets);
+    WindowRun run(world, window.get(), renderer.get(), assets, options);
     run.run(options.title);
     return 0;
 }

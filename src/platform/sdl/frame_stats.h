@@ -1,0 +1,38 @@
+// Frame timings of a play in the window, kept for the play-cost benchmark
+// (bench/play_cost.sh): how long the busiest frame took, how many frames
+// were drawn anew, and when the first picture reached the screen. Free of
+// SDL; times are in ticks of a high-resolution counter.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+class FrameStats {
+public:
+    explicit FrameStats(std::uint64_t ticks_per_second) : ticks_per_second_(ticks_per_second) {}
+    // One frame's work, from reading its input to presenting it (or deciding
+    // not to), without the wait after it.
+    void frame(std::uint64_t start, std::uint64_t end, bool presented);
+    // The wall clock when the first frame was presented, in milliseconds
+    // since the Unix epoch (the benchmark subtracts its own start).
+    void first_present(std::int64_t unix_millis);
+    bool presented_yet() const { return first_present_ms_ >= 0; }
+
+    // "key value" lines: frames, presented, first_frame_us (the first
+    // frame, which loads fonts and pictures), worst_frame_us and
+    // mean_frame_us (over the frames after it), first_present_unix_ms (-1
+    // when nothing was presented).
+    std::string summary() const;
+    bool write(const std::filesystem::path& file) const;
+
+private:
+    std::uint64_t ticks_per_second_;
+    std::uint64_t frames_ = 0, presented_ = 0;
+    std::uint64_t first_ = 0, worst_ = 0, total_ = 0;
+    std::int64_t first_present_ms_ = -1;
+};
+
+}  // namespace platform
