@@ -24,7 +24,8 @@ void FrameStats::first_present(std::int64_t unix_millis) {
 std::string FrameStats::summary() const {
     auto micros = [this](std::uint64_t ticks) { return ticks_per_second_ ? ticks * 1'000'000 / ticks_per_second_ : 0; };
     std::ostringstream out;
-    out << "frames " << frames_ << "\n"
+    out << "renderer " << renderer_ << "\n"
+        << "frames " << frames_ << "\n"
         << "presented " << presented_ << "\n"
         << "first_frame_us " << micros(first_) << "\n"
         << "worst_frame_us " << micros(worst_) << "\n"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -20,8 +21,10 @@ public:
     // since the Unix epoch (the benchmark subtracts its own start).
     void first_present(std::int64_t unix_millis);
     bool presented_yet() const { return first_present_ms_ >= 0; }
+    // The renderer's name, reported beside the timings.
+    void set_renderer(std::string name) { renderer_ = std::move(name); }
 
-    // "key value" lines: frames, presented, first_frame_us (the first
+    // "key value" lines: renderer, frames, presented, first_frame_us (the first
     // frame, which loads fonts and pictures), worst_frame_us and
     // mean_frame_us (over the frames after it), first_present_unix_ms (-1
     // when nothing was presented).
@@ -33,6 +36,7 @@ private:
     std::uint64_t frames_ = 0, presented_ = 0;
     std::uint64_t first_ = 0, worst_ = 0, total_ = 0;
     std::int64_t first_present_ms_ = -1;
+    std::string renderer_ = "unknown";
 };
 
 }  // namespace platform

@@ -179,6 +179,7 @@ void WindowRun::run(const std::string& title) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     FramePacer pacer(frequency);
     FrameStats stats(frequency);
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) stats.set_renderer(info.name);
     follow_scene(title);
     while (true) {
         const std::uint64_t start = SDL_GetPerformanceCounter();
