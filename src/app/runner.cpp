@@ -109,7 +109,6 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     const std::int64_t frame_limit = options.frames ? *options.frames
                                    : options.ticks  ? 1000 + 40 * *options.ticks
                                                     : 600;
-    engine::NullCanvas null_canvas;
     std::vector<engine::InputEvent> events;
     bool reached = !options.ticks;
     const auto started = std::chrono::steady_clock::now();
@@ -117,7 +116,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     for (std::int64_t f = 0; f < frame_limit; ++f, ++frames_run) {
         events.clear();
         player.events_for_next_frame(events);
-        g.run_frame(events, null_canvas);
+        g.run_unseen_frame(events);
         if (options.dump_every == "frame") write_dump();
         if (tick_goal >= 0 && player.target_entries() > 0 && g.ticks_in_visit >= tick_goal && !g.scene_change_pending()) {
             reached = true;

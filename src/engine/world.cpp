@@ -383,8 +383,9 @@ std::vector<Object*> World::objects_where(bool (*wanted)(const Kind&)) const {
     std::vector<Object*> out;
     bool several = false;
     for (const Kind* k : kinds_) {
-        if (!wanted(*k)) continue;
+        // Most kinds have no objects in a scene: their handlers need no asking.
         const auto& list = by_kind_[static_cast<std::size_t>(k->id)];
+        if (list.empty() || !wanted(*k)) continue;
         several = several || (!out.empty() && !list.empty());
         for (Object* o : list)
             if (o->alive && o->active) out.push_back(o);
@@ -552,7 +553,7 @@ void World::sweep() {
     dead_.clear();
 }
 
-void World::run_frame(std::span<const InputEvent> events, Canvas& canvas) {
+void World::run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas) {
     ++frame_index_;
     run_timers();
     handle_input(events);
@@ -572,7 +573,7 @@ void World::run_frame(std::span<const InputEvent> events, Canvas& canvas) {
     for (Object* o : objects_where([](const Kind& k) { return k.end_step != nullptr; }))
         if (o->alive && o->active) o->kind->end_step(*this, *o);
     particles.update(static_cast<float>(scene_height()));
-    draw(canvas);
+    if (canvas) draw(*canvas);
     sweep();
     if (pending_scene_) {
         const int target = *pending_scene_;
