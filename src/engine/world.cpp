@@ -483,7 +483,9 @@ void World::run_overlaps() {
 template <class F>
 void World::each_alive(F&& f) {
     const std::size_t n = order_.size();
+    constexpr std::size_t ahead = 8;  // objects are far apart: fetch a few in advance
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + ahead < n) __builtin_prefetch(order_[i + ahead]);
         Object* o = order_[i];
         if (o->alive && o->active) f(*o);
     }
