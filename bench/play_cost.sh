@@ -124,5 +124,6 @@ printf '%-44s %s\n' "frames presented while idle" "$(stat "$work/idle.txt" prese
 printf '%-44s %s\n' "first frame on screen after start" "$((first_present - started)) ms (the first frame's own work: $(ms "$(stat "$work/idle.txt" first_frame_us)") ms)"
 printf '%-44s %s\n' "play on $play_level ($play_seconds s): game" "$play_percent % of one core"
 printf '%-44s %s\n' "worst frame in play (after the first)" "$(ms "$(stat "$work/play.txt" worst_frame_us)") ms"
+printf '%-44s %s\n' "  of which the game's own work at most" "$(ms "$(stat "$work/play.txt" worst_work_us)") ms (the rest is the present)"
 printf '%-44s %s\n' "mean frame in play" "$(ms "$(stat "$work/play.txt" mean_frame_us)") ms"
 printf '%-44s %s\n' "frames presented in play" "$(stat "$work/play.txt" presented) of $(stat "$work/play.txt" frames)"

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-void FrameStats::frame(std::uint64_t start, std::uint64_t end, bool presented) {
+void FrameStats::frame(std::uint64_t start, std::uint64_t before_present, std::uint64_t end, bool presented) {
     const std::uint64_t took = end > start ? end - start : 0;
+    const std::uint64_t work = before_present > start ? before_present - start : 0;
     if (presented) ++presented_;
     if (frames_++ == 0) {
         first_ = took;
@@ -15,6 +16,7 @@ void FrameStats::frame(std::uint64_t start, std::uint64_t end, bool presented) {
     }
     total_ += took;
     if (took > worst_) worst_ = took;
+    if (work > worst_work_) worst_work_ = work;
 }
 
 void FrameStats::first_present(std::int64_t unix_millis) {
@@ -29,6 +31,7 @@ std::string FrameStats::summary() const {
         << "presented " << presented_ << "\n"
         << "first_frame_us " << micros(first_) << "\n"
         << "worst_frame_us " << micros(worst_) << "\n"
+        << "worst_work_us " << micros(worst_work_) << "\n"
         << "mean_frame_us " << (frames_ > 1 ? micros(total_) / (frames_ - 1) : 0) << "\n"
         << "first_present_unix_ms " << first_present_ms_ << "\n";
     return out.str();

@@ -179,6 +179,7 @@ void WindowRun::run(const std::string& title) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     FramePacer pacer(frequency);
     FrameStats stats(frequency);
+    canvas_.load_all_pictures();
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) stats.set_renderer(info.name);
     follow_scene(title);
     while (true) {
@@ -193,6 +194,7 @@ void WindowRun::run(const std::string& title) {
         if (present) drawn_.replay(canvas_);
         // A scene change takes effect at the end of the frame.
         follow_scene(title);
+        const std::uint64_t before_present = SDL_GetPerformanceCounter();
         if (present) {
             SDL_RenderPresent(renderer_);
             std::swap(drawn_, shown_);
@@ -204,7 +206,7 @@ void WindowRun::run(const std::string& title) {
             }
         }
         const std::uint64_t end = SDL_GetPerformanceCounter();
-        stats.frame(start, end, present);
+        stats.frame(start, before_present, end, present);
         wait_until(pacer, pacer.next_deadline(end, world_.frame_rate()));
     }
     if (!options_.frame_stats.empty() && !stats.write(options_.frame_stats))
