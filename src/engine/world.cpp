@@ -25,6 +25,7 @@ void World::release_all_objects() {
     }
     order_.clear();
     for (auto& list : by_kind_) list.clear();
+    populated_stale_ = true;
     dead_.clear();
     hovered_.clear();
     for (auto& bucket : timer_wheel_) bucket.clear();
@@ -107,6 +108,7 @@ Object* World::adopt(const Kind& kind, float x, float y) {
 
 void World::add_to_kind_list(Object& o) {
     auto& list = by_kind_[static_cast<std::size_t>(o.kind->id)];
+    if (list.empty()) populated_stale_ = true;
     if (list.empty() || list.back()->seq < o.seq) {
         list.push_back(&o);
     } else {
@@ -138,6 +140,7 @@ void World::change_kind(Object& o, const Kind& kind) {
     auto at = std::lower_bound(old_list.begin(), old_list.end(), o.seq,
                                [](const Object* a, std::uint64_t s) { return a->seq < s; });
     if (at != old_list.end() && *at == &o) old_list.erase(at);
+    if (old_list.empty()) populated_stale_ = true;
     o.kind = &kind;
     if (!kind.picture.empty()) o.picture = kind.picture;
     add_to_kind_list(o);
@@ -382,10 +385,16 @@ void World::enter_scene(int number) {
 std::vector<Object*> World::objects_where(bool (*wanted)(const Kind&)) const {
     std::vector<Object*> out;
     bool several = false;
-    for (const Kind* k : kinds_) {
-        // Most kinds have no objects in a scene: their handlers need no asking.
+    // Most kinds have no objects in a scene: only those that have are asked.
+    if (populated_stale_) {
+        populated_.clear();
+        for (const Kind* k : kinds_)
+            if (!by_kind_[static_cast<std::size_t>(k->id)].empty()) populated_.push_back(k);
+        populated_stale_ = false;
+    }
+    for (const Kind* k : populated_) {
+        if (!wanted(*k)) continue;
         const auto& list = by_kind_[static_cast<std::size_t>(k->id)];
-        if (list.empty() || !wanted(*k)) continue;
         several = several || (!out.empty() && !list.empty());
         for (Object* o : list)
             if (o->alive && o->active) out.push_back(o);
@@ -548,6 +557,7 @@ void World::sweep() {
         if (!touched[k]) continue;
         auto& list = by_kind_[k];
         list.erase(std::remove_if(list.begin(), list.end(), [](const Object* o) { return !o->alive; }), list.end());
+        if (list.empty()) populated_stale_ = true;
     }
     hovered_.erase(std::remove_if(hovered_.begin(), hovered_.end(), [](const Object* o) { return !o->alive; }),
                    hovered_.end());

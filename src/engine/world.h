@@ -255,6 +255,10 @@ private:
     std::vector<std::uint32_t> free_slots_;
     std::vector<Object*> order_;                 // placement order, may hold dead
     std::vector<std::vector<Object*>> by_kind_;  // by kind id, placement order
+    // The kinds whose lists are not empty, in registration order; remade
+    // when a list has become empty or stopped being so.
+    mutable std::vector<const Kind*> populated_;
+    mutable bool populated_stale_ = true;
     std::vector<Object*> dead_;                  // removed, awaiting the sweep
     // Armed timers: a wheel of one bucket per frame for the next
     // timer_wheel_size frames, and a heap for those further ahead. Entries
