@@ -12,7 +12,9 @@
 #    starting the game to its first frame on screen.
 # 2. Play: the game plays --play-level (default physics_demo, the largest
 #    shipped level) for --play-seconds (default 60) under a script of keys
-#    and pointer moves, and reports its worst and mean frame times.
+#    and pointer moves, and reports its worst and mean frame times; the
+#    floor then runs for --seconds in a window of that level's size, for its
+#    own worst frame (clear and present) to set them against.
 #
 # Needs the release build (make build) and Xvfb (Debian package xvfb,
 # installed here when run as root).
@@ -95,7 +97,7 @@ measure "$seconds" "$build/gleamhollow" --scene "$level" --data-dir "$work/data"
 game_percent=$percent
 first_present=$(stat "$work/idle.txt" first_present_unix_ms)
 read -r w h < <(scene_size "$level")
-measure "$seconds" "$build/gleamhollow_present_floor" "${w:-512}" "${h:-416}" 60
+measure "$seconds" "$build/gleamhollow_present_floor" "${w:-512}" "${h:-416}" 60 >/dev/null
 floor_percent=$percent
 
 # 2. Play: keys held in turn (right, down, left, up, half a second each) and
@@ -112,6 +114,8 @@ awk -v n="$frames" 'BEGIN {
 measure "$play_seconds" "$build/gleamhollow" --scene "$play_level" --data-dir "$work/data" \
   --input "$work/play.input" --frame-stats "$work/play.txt"
 play_percent=$percent
+read -r w h < <(scene_size "$play_level")
+measure "$seconds" "$build/gleamhollow_present_floor" "${w:-512}" "${h:-416}" 60 > "$work/floor_play.txt"
 
 ms() { awk -v us="$1" 'BEGIN { printf "%.2f", us / 1000 }'; }
 echo "machine: $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
@@ -125,5 +129,6 @@ printf '%-44s %s\n' "first frame on screen after start" "$((first_present - star
 printf '%-44s %s\n' "play on $play_level ($play_seconds s): game" "$play_percent % of one core"
 printf '%-44s %s\n' "worst frame in play (after the first)" "$(ms "$(stat "$work/play.txt" worst_frame_us)") ms"
 printf '%-44s %s\n' "  of which the game's own work at most" "$(ms "$(stat "$work/play.txt" worst_work_us)") ms (the rest is the present)"
+printf '%-44s %s\n' "floor's worst frame at that size" "$(ms "$(stat "$work/floor_play.txt" worst_frame_us)") ms (mean $(ms "$(stat "$work/floor_play.txt" mean_frame_us)") ms)"
 printf '%-44s %s\n' "mean frame in play" "$(ms "$(stat "$work/play.txt" mean_frame_us)") ms"
 printf '%-44s %s\n' "frames presented in play" "$(stat "$work/play.txt" presented) of $(stat "$work/play.txt" frames)"
