@@ -1,5 +1,6 @@
 // run_window: SDL events become the game's input events, one world frame is
-// run and shown, and the loop waits for the next frame's time.
+// run, shown when it looks different from the frame on screen, and the loop
+// sleeps until the next frame's time.
 //
 // Input notes: key repeats are dropped (the game counts frames itself);
 // mouse coordinates arrive already in scene pixels, because SDL scales mouse
@@ -19,8 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/assets_dir.h"
 #include "engine/draw_list.h"
+#include "platform/sdl/assets_dir.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/input_merge.h"
