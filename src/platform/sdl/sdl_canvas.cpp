@@ -85,9 +85,11 @@ struct SdlCanvas::Impl {
         int frame_w = 0, frame_h = 0;  // one image within the texture
         int frames = 1;
         int width = 0, height = 0;     // drawn size at scale 1
+        int origin_x = 0, origin_y = 0;  // frame 0 within the texture
     };
     NameMap<Picture> pictures;
     SharedTexture unknown_texture;
+    SharedTexture sheet_texture;  // the game's artwork, made on first use
     std::unordered_set<std::string> reported;  // every message is given once
 
     struct Text {
@@ -145,6 +147,17 @@ struct SdlCanvas::Impl {
         return share(t);
     }
 
+    SharedTexture texture_from_sheet(const engine::Sheet& sheet) {
+        if (sheet.width <= 0 || sheet.height <= 0) return {};
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(sheet.pixels.data()), sheet.width,
+                                                        sheet.height, 32, sheet.width * 4, SDL_PIXELFORMAT_ARGB8888));
+        if (!s) {
+            report("sheet", std::string("the game's artwork cannot be shown: ") + SDL_GetError());
+            return {};
+        }
+        return texture_from(s.get());
+    }
+
     SharedTexture solid_tile(int w, int h, engine::Colour fill, engine::Colour edge, const std::string& label) {
         SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
         if (!s) return {};
@@ -190,6 +203,17 @@ struct SdlCanvas::Impl {
         p.height = std::max(1, info->height);
         p.frames = std::max(1, info->frames);
 
+        if (info->in_sheet) {
+            if (!sheet_texture) sheet_texture = texture_from_sheet(catalogue.sheet());
+            if (sheet_texture) {
+                p.texture = sheet_texture;
+                p.frame_w = p.width;
+                p.frame_h = p.height;
+                p.origin_x = info->sheet_x;
+                p.origin_y = info->sheet_y;
+                return p;
+            }
+        }
         const std::filesystem::path file = assets / "pictures" / (info->name + ".png");
         std::error_code ec;
         if (std::filesystem::is_regular_file(file, ec)) {
@@ -294,7 +318,7 @@ void SdlCanvas::picture(const engine::PictureDraw& p) {
     const SDL_FRect dst{std::min(p.x, p.x + w), std::min(p.y, p.y + h), std::fabs(w), std::fabs(h)};
     const int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
     const int frame = ((p.image % pic.frames) + pic.frames) % pic.frames;
-    const SDL_Rect src{frame * pic.frame_w, 0, pic.frame_w, pic.frame_h};
+    const SDL_Rect src{pic.origin_x + frame * pic.frame_w, pic.origin_y, pic.frame_w, pic.frame_h};
     const SDL_FPoint centre{dst.w / 2, dst.h / 2};
 
     SDL_Texture* t = pic.texture.get();

@@ -1,0 +1,19 @@
+// Puts the game's artwork in place when a Game is built: the gallery is
+// packed into one sheet and each of its pictures replaces the placeholder
+// of the same name.
+#include "art/atlas.h"
+#include "art/gallery.h"
+#include "core/game.h"
+#include "core/subsystems.h"
+
+namespace game {
+
+void install_art(Game& g) {
+    std::vector<art::Strip> strips;
+    for (art::GalleryPicture& p : art::build_gallery()) strips.push_back(std::move(p.strip));
+    art::Packed packed = art::pack(strips);
+    for (engine::PictureInfo& info : packed.pictures) g.pictures.add(std::move(info));
+    g.pictures.set_sheet(std::move(packed.sheet));
+}
+
+}  // namespace game
