@@ -800,6 +800,46 @@ std::vector<GalleryPicture> build_gallery() {
         b.still("o_choose_item", chosen);
     }
 
+    // The pointer and touch helpers: direction pads, click markers, the
+    // pointer bars, the dynamite button, the touch stick and its marker.
+    {
+        const Argb pad = rgb(250, 220, 60, 190);
+        Image arrow = arrow_up(pad);
+        b.add("pl_arrow", "o_pl_parent", {big(outlined(arrow))});
+        Image click(cell, cell), dbl(cell, cell);
+        ring(click, 16, 16, 9, 2, rgb(255, 140, 40, 210));
+        ring(dbl, 16, 16, 11, 2, rgb(255, 70, 40, 220));
+        ring(dbl, 16, 16, 6, 2, rgb(255, 70, 40, 220));
+        b.add("pl_click", "o_pl_click", {click});
+        b.add("pl_doubleclick", "o_pl_doubleclick", {dbl});
+        Image bar_h(96, 4), bar_v(4, 96);
+        for (Argb& px : bar_h.pixels) px = rgb(255, 255, 255, 90);
+        for (Argb& px : bar_v.pixels) px = rgb(255, 255, 255, 90);
+        b.add("mouse_h", "o_mouse_h", {bar_h});
+        b.add("mouse_v", "o_mouse_v", {bar_v});
+        Image button(64, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool edge = x < 2 || y < 2 || x >= 62 || y >= 30;
+                button.set(x, y, edge ? outline : y < 16 ? rgb(90, 40, 40) : rgb(70, 30, 30));
+            }
+        over(button, b.first("o_dynamite_collectable"), 16, 0);
+        b.add("button_dynamite", "o_button_dynamite", {button});
+        Image stick(128, 128);
+        ring(stick, 64, 64, 63, 3, rgb(255, 255, 255, 110));
+        disc(stick, 64, 64, 20, rgb(255, 255, 255, 60));
+        for (int turn = 0; turn < 4; ++turn) {
+            Image mark = arrow_up(rgb(255, 255, 255, 140));
+            for (int t = 0; t < turn; ++t) mark = turned_left(mark);
+            const int mx = turn == 1 ? 8 : turn == 3 ? 88 : 48, my = turn == 0 ? 8 : turn == 2 ? 88 : 48;
+            over(stick, big(mark), mx, my);
+        }
+        b.add("touch_controller", "o_touch_controller", {stick});
+        Image finger(48, 48);
+        for (int r = 6; r < 24; r += 4) ring(finger, 24, 24, static_cast<float>(r), 1.5f, rgb(255, 255, 255, 150));
+        b.add("fingerprint", "o_fingerprint", {finger});
+    }
+
     // The head-up bar's own icons and the pixel font.
     b.still("hud_time", [] {
         Image img = blank();
