@@ -68,7 +68,9 @@ struct SdlCanvas::Impl {
     std::filesystem::path assets;
     std::filesystem::path font_dir;
     bool ttf_ready = false;
-    int logical_w = 0, logical_h = 0;
+    int logical_w = 0, logical_h = 0;  // the scene's size
+    int bar = 0;                       // head-up bar above it
+    bool logical_set = false;
 
     // The game's fonts 0..2, then the two small label fonts of placeholders.
     std::array<FontSlot, 5> fonts{{
@@ -294,18 +296,47 @@ std::size_t SdlCanvas::cached_texts() const { return impl_->texts.size(); }
 void SdlCanvas::begin_frame(int scene_width, int scene_height) {
     SDL_Renderer* r = impl_->renderer;
     if (scene_width > 0 && scene_height > 0 &&
-        (scene_width != impl_->logical_w || scene_height != impl_->logical_h)) {
-        SDL_RenderSetLogicalSize(r, scene_width, scene_height);
+        (!impl_->logical_set || scene_width != impl_->logical_w || scene_height != impl_->logical_h)) {
+        SDL_RenderSetLogicalSize(r, scene_width, scene_height + impl_->bar);
         impl_->logical_w = scene_width;
         impl_->logical_h = scene_height;
+        impl_->logical_set = true;
     }
     // Letterbox bars stay black so the scene's own edges remain visible.
+    SDL_RenderSetViewport(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
+    if (impl_->bar > 0 && impl_->logical_w > 0) {
+        const SDL_Rect bar{0, 0, impl_->logical_w, impl_->bar};
+        SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(r, &bar);
+        // The play field is drawn below the bar, in its own coordinates.
+        const SDL_Rect field{0, impl_->bar, impl_->logical_w, impl_->logical_h};
+        SDL_RenderSetViewport(r, &field);
+    }
     SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
     const SDL_Rect scene{0, 0, impl_->logical_w, impl_->logical_h};
     SDL_RenderFillRect(r, impl_->logical_w > 0 ? &scene : nullptr);
+}
+
+void SdlCanvas::set_bar_height(int h) {
+    impl_->bar = std::max(0, h);
+    impl_->logical_set = false;  // the next frame sets the logical size anew
+}
+
+int SdlCanvas::bar_height() const { return impl_->bar; }
+
+void SdlCanvas::begin_bar() {
+    if (impl_->bar <= 0) return;
+    const SDL_Rect bar{0, 0, impl_->logical_w, impl_->bar};
+    SDL_RenderSetViewport(impl_->renderer, &bar);
+}
+
+void SdlCanvas::end_bar() {
+    if (impl_->bar <= 0) return;
+    const SDL_Rect field{0, impl_->bar, impl_->logical_w, impl_->logical_h};
+    SDL_RenderSetViewport(impl_->renderer, &field);
 }
 
 void SdlCanvas::picture(const engine::PictureDraw& p) {

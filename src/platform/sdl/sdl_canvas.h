@@ -32,9 +32,16 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // Clears to the background and makes the scene the logical drawing area
-    // (the renderer letterboxes it into whatever it draws on).
+    // Clears to the background and makes the scene, with the head-up bar
+    // above it, the logical drawing area (the renderer letterboxes it into
+    // whatever it draws on).
     void begin_frame(int scene_width, int scene_height) override;
+    // A bar of this many scene pixels above the play field (0, the start:
+    // none); the play field's pixel (x, y) is the logical pixel (x, y + h).
+    void set_bar_height(int h);
+    int bar_height() const override;
+    void begin_bar() override;
+    void end_bar() override;
     void picture(const engine::PictureDraw& p) override;
     void text(const engine::TextDraw& t) override;
     void circle(float cx, float cy, float radius, engine::Colour colour) override;

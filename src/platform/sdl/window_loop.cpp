@@ -2,8 +2,9 @@
 // run and shown, and the loop waits for the next frame's time.
 //
 // Input notes: key repeats are dropped (the game counts frames itself);
-// mouse coordinates arrive already in scene pixels, because SDL scales mouse
-// events into the renderer's logical size; touches arrive as the mouse, as
+// mouse coordinates arrive in the renderer's logical pixels, because SDL
+// scales mouse events into its logical size, and become scene pixels by
+// taking off the head-up bar above the play field; touches arrive as the mouse, as
 // SDL makes mouse events from them by default.
 #include "platform/sdl/window_loop.h"
 
@@ -125,6 +126,7 @@ public:
         : world_(world), window_(window), renderer_(renderer), services_(assets),
           canvas_(renderer, world.pictures, assets), services_before_(world.services()) {
         services_.set_window(window);
+        canvas_.set_bar_height(engine::head_up_bar_height);
         world_.set_services(&services_);
     }
     ~WindowRun() {
@@ -195,7 +197,7 @@ void WindowRun::follow_scene(const std::string& title) {
     if (scene.width > 0 && scene.height > 0 && (scene.width != logical_w_ || scene.height != logical_h_)) {
         logical_w_ = scene.width;
         logical_h_ = scene.height;
-        SDL_RenderSetLogicalSize(renderer_, logical_w_, logical_h_);
+        SDL_RenderSetLogicalSize(renderer_, logical_w_, logical_h_ + engine::head_up_bar_height);
     }
 }
 
@@ -219,16 +221,16 @@ bool WindowRun::collect_events() {
             case SDL_QUIT: open = false; break;
             case SDL_KEYDOWN: key(e.key, true); break;
             case SDL_KEYUP: key(e.key, false); break;
-            case SDL_MOUSEMOTION: pointer(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEMOTION: pointer(e.motion.x, e.motion.y - engine::head_up_bar_height); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
-                pointer(e.button.x, e.button.y);
+                pointer(e.button.x, e.button.y - engine::head_up_bar_height);
                 engine::InputEvent b;
                 b.type = e.type == SDL_MOUSEBUTTONDOWN ? engine::EventType::button_down : engine::EventType::button_up;
                 b.button = e.button.button == SDL_BUTTON_LEFT ? engine::Button::left : engine::Button::right;
                 b.x = e.button.x;
-                b.y = e.button.y;
+                b.y = e.button.y - engine::head_up_bar_height;
                 events_.push_back(b);
                 break;
             }
@@ -363,7 +365,7 @@ int run_window(engine::World& world, const WindowOptions& options) {
     const std::filesystem::path assets = options.assets.empty() ? find_assets_dir() : options.assets;
 
     int w = 0, h = 0;
-    initial_window_size(world.scene_width(), world.scene_height(), w, h);
+    initial_window_size(world.scene_width(), world.scene_height() + engine::head_up_bar_height, w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SdlOwned<SDL_Window> window(SDL_CreateWindow(
@@ -377,7 +379,7 @@ int run_window(engine::World& world, const WindowOptions& options) {
         std::cerr << "gleamhollow: cannot open the game window: " << SDL_GetError() << '\n';
         return 1;
     }
-    SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height());
+    SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height() + engine::head_up_bar_height);
     WindowRun run(world, window.get(), renderer.get(), assets);
     run.run(options.title);
     return 0;
