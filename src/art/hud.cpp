@@ -13,7 +13,17 @@ constexpr int star_exit = 1, star_blue = 2, star_green = 3;
 
 constexpr engine::Colour bar_fill{28, 24, 40, 255}, bar_edge{70, 60, 96, 255};
 constexpr engine::Colour ink{250, 246, 225, 255}, shadow{0, 0, 0, 255};
-constexpr int text_scale = 2, icon_size = 32, gap = 8, spacing = 22;
+constexpr int gap = 8, spacing = 22;
+
+// The items' width at a size: icons `icon` pixels, glyph pixels `text`.
+int width_of(const std::vector<BarItem>& items, int icon, int text) {
+    int w = 10;
+    for (const BarItem& item : items) {
+        if (!item.icon.empty()) w += icon + 2;
+        w += static_cast<int>(item.text.size()) * art::glyph_width * text + spacing * text / 2 + gap;
+    }
+    return w;
+}
 
 std::string count(std::int64_t v) { return std::to_string(v); }
 
@@ -71,24 +81,30 @@ void draw_head_up_bar(const Game& g, engine::Canvas& canvas) {
     const auto w = static_cast<float>(g.scene_width());
     canvas.rect(0, 0, w, static_cast<float>(h), bar_fill, true);
     canvas.rect(0, static_cast<float>(h - 2), w, 2, bar_edge, true);
+    const std::vector<BarItem> items = head_up_items(g);
+    // A narrow scene gets the half size rather than a cut-off bar.
+    const bool full = width_of(items, 32, 2) <= g.scene_width();
+    const int icon_size = full ? 32 : 16, text_scale = full ? 2 : 1;
     const float icon_y = static_cast<float>(h - 2 - icon_size) / 2;
     const float text_y = static_cast<float>(h - 2 - art::glyph_height * text_scale) / 2 + 1;
     float x = 10;
-    for (const BarItem& item : head_up_items(g)) {
+    for (const BarItem& item : items) {
         if (!item.icon.empty()) {
             engine::PictureDraw p;
             p.name = item.icon;
             p.image = item.frame;
             p.x = x;
             p.y = icon_y;
+            p.xscale = p.yscale = static_cast<float>(icon_size) / 32.0f;
             canvas.picture(p);
-            x += icon_size + 2;
+            x += static_cast<float>(icon_size + 2);
         }
         if (!item.text.empty()) {
-            draw_pixel_text(canvas, x + 2, text_y + 2, item.text, text_scale, shadow);
+            draw_pixel_text(canvas, x + static_cast<float>(text_scale), text_y + static_cast<float>(text_scale),
+                            item.text, text_scale, shadow);
             x += static_cast<float>(draw_pixel_text(canvas, x, text_y, item.text, text_scale, ink));
         }
-        x += spacing + gap;
+        x += static_cast<float>(spacing * text_scale / 2 + gap);
     }
     canvas.end_bar();
 }
