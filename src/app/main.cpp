@@ -33,5 +33,7 @@ int main(int argc, char** argv) {
     setup.game->start(0);
     platform::WindowOptions window;
     window.fullscreen = options.fullscreen;
+    window.smooth = options.smooth;
+    if (options.volume) window.volume = static_cast<int>(*options.volume);
     return platform::run_window(*setup.game, window);
 }

@@ -1,8 +1,9 @@
 // Puts the game's artwork in place when a Game is built: the gallery is
 // packed into one sheet and each of its pictures replaces the placeholder
-// of the same name.
+// of the same name, and the sound bank is told to synthesise the effects when first asked.
 #include "art/atlas.h"
 #include "art/gallery.h"
+#include "art/sounds.h"
 #include "core/game.h"
 #include "core/subsystems.h"
 
@@ -14,6 +15,7 @@ void install_art(Game& g) {
     art::Packed packed = art::pack(strips);
     for (engine::PictureInfo& info : packed.pictures) g.pictures.add(std::move(info));
     g.pictures.set_sheet(std::move(packed.sheet));
+    g.sound_bank.set_source(art::synthesise_sounds);
 }
 
 }  // namespace game

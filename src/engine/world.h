@@ -37,6 +37,7 @@
 #include "engine/object.h"
 #include "engine/particles.h"
 #include "engine/pictures.h"
+#include "engine/sound_bank.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -162,6 +163,7 @@ public:
 
     // ---- platform-facing facilities ----------------------------------
     Pictures pictures;
+    SoundBank sound_bank;  // the effects play_sound names
     Particles particles;
     FileStore files;
     Random random;

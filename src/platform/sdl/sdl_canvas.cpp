@@ -71,6 +71,7 @@ struct SdlCanvas::Impl {
     int logical_w = 0, logical_h = 0;  // the scene's size
     int bar = 0;                       // head-up bar above it
     bool logical_set = false;
+    bool smooth = false;
 
     // The game's fonts 0..2, then the two small label fonts of placeholders.
     std::array<FontSlot, 5> fonts{{
@@ -144,7 +145,7 @@ struct SdlCanvas::Impl {
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
         if (t) {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+            SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
         return share(t);
     }
@@ -326,6 +327,8 @@ void SdlCanvas::set_bar_height(int h) {
 }
 
 int SdlCanvas::bar_height() const { return impl_->bar; }
+
+void SdlCanvas::set_smooth_scaling(bool smooth) { impl_->smooth = smooth; }
 
 void SdlCanvas::begin_bar() {
     if (impl_->bar <= 0) return;

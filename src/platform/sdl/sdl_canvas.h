@@ -39,6 +39,9 @@ public:
     // A bar of this many scene pixels above the play field (0, the start:
     // none); the play field's pixel (x, y) is the logical pixel (x, y + h).
     void set_bar_height(int h);
+    // Pictures scaled smoothly instead of as crisp whole pixels; set before
+    // the first frame.
+    void set_smooth_scaling(bool smooth);
     int bar_height() const override;
     void begin_bar() override;
     void end_bar() override;

@@ -24,6 +24,8 @@
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_owned.h"
 #include "platform/sdl/sdl_services.h"
+#include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_settings.h"
 
 namespace platform {
 
@@ -126,6 +128,9 @@ public:
         : world_(world), window_(window), renderer_(renderer), services_(assets),
           canvas_(renderer, world.pictures, assets), services_before_(world.services()) {
         services_.set_window(window);
+        // The effects are made now, not at the first sound of play.
+        world.sound_bank.all();
+        services_.set_sound_bank(&world.sound_bank);
         canvas_.set_bar_height(engine::head_up_bar_height);
         world_.set_services(&services_);
     }
@@ -138,6 +143,11 @@ public:
     WindowRun& operator=(const WindowRun&) = delete;
 
     void run(const std::string& title);
+    void set_volume(int percent) { services_.set_volume(percent); }
+    void set_smooth(bool smooth) {
+        smooth_ = smooth;
+        canvas_.set_smooth_scaling(smooth);
+    }
 
 private:
     bool collect_events();  // false when the window was closed
@@ -165,6 +175,8 @@ private:
     int shown_scene_ = -1;
     std::string shown_name_;
     int logical_w_ = 0, logical_h_ = 0;
+    bool smooth_ = false;
+    bool whole_factors_ = false;
 };
 
 void WindowRun::run(const std::string& title) {
@@ -198,6 +210,15 @@ void WindowRun::follow_scene(const std::string& title) {
         logical_w_ = scene.width;
         logical_h_ = scene.height;
         SDL_RenderSetLogicalSize(renderer_, logical_w_, logical_h_ + engine::head_up_bar_height);
+    }
+    // Whole factors only where the window holds the scene at least once:
+    // a smaller window shrinks it rather than cutting it off.
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    const bool whole = !smooth_ && out_w >= logical_w_ && out_h >= logical_h_ + engine::head_up_bar_height;
+    if (whole != whole_factors_) {
+        whole_factors_ = whole;
+        SDL_RenderSetIntegerScale(renderer_, whole ? SDL_TRUE : SDL_FALSE);
     }
 }
 
@@ -277,6 +298,11 @@ void WindowRun::key(const SDL_KeyboardEvent& e, bool down) {
             toggle_fullscreen();
             return;
         }
+        if (sym == SDLK_m) {
+            swallowed_.insert(code);
+            services_.toggle_mute();
+            return;
+        }
         keys_.press(game_key(sym), {keyboard_device, static_cast<std::uint32_t>(code)}, events_);
     } else {
         if (swallowed_.erase(code)) return;
@@ -328,7 +354,8 @@ void WindowRun::stick(SDL_JoystickID id, Pad& pad, bool vertical, int value) {
 
 void WindowRun::toggle_fullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+        remember_fullscreen(world_.files, !full);
 }
 
 // The scene's size, shrunk (aspect kept) to fit the usable desktop with room
@@ -367,7 +394,7 @@ int run_window(engine::World& world, const WindowOptions& options) {
     int w = 0, h = 0;
     initial_window_size(world.scene_width(), world.scene_height() + engine::head_up_bar_height, w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullscreen || remembered_fullscreen(world.files)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SdlOwned<SDL_Window> window(SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
     SdlOwned<SDL_Renderer> renderer;
@@ -379,8 +406,11 @@ int run_window(engine::World& world, const WindowOptions& options) {
         std::cerr << "gleamhollow: cannot open the game window: " << SDL_GetError() << '\n';
         return 1;
     }
+    set_window_icon(window.get(), world.pictures);
     SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height() + engine::head_up_bar_height);
     WindowRun run(world, window.get(), renderer.get(), assets);
+    run.set_volume(options.volume);
+    run.set_smooth(options.smooth);
     run.run(options.title);
     return 0;
 }
