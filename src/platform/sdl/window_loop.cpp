@@ -183,6 +183,9 @@ void WindowRun::run(const std::string& title) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     FramePacer pacer(frequency);
     follow_scene(title);
+    // Something to look at while the first frame gets the game going.
+    world_.draw_title(canvas_);
+    SDL_RenderPresent(renderer_);
     while (true) {
         events_.clear();
         if (!collect_events()) return;
