@@ -4,10 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "art/atlas.h"
@@ -15,10 +12,10 @@
 #include "art/image.h"
 #include "art/look.h"
 #include "core/game.h"
+#include "support/source_scan.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 
 // Kinds whose pictures are drawn already and whose rules are built on other
 // lines of work: their pictures wait for them under their own names.
@@ -48,16 +45,9 @@ TEST(Artwork, EveryKindThatShowsAPictureHasArtwork) {
 // shows here.
 TEST(Artwork, EveryPictureTheRulesNameIsInTheSheet) {
     game::Game g;
-    const std::regex named(R"re(picture\s*=\s*"([A-Za-z0-9_]+)")re");
-    std::set<std::string> names = {"dynamite_lit", "dynamit_before_explosion"};
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(GLEAMHOLLOW_SOURCE_DIR) / "src")) {
-        if (entry.path().extension() != ".cpp") continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string s = text.str();
-        for (std::sregex_iterator it(s.begin(), s.end(), named), end; it != end; ++it) names.insert((*it)[1]);
-    }
+    std::set<std::string> names = fixture::quoted_after("picture =");
+    names.insert("dynamite_lit");
+    names.insert("dynamit_before_explosion");
     ASSERT_TRUE(names.contains("wall_magic"));
     for (const std::string& n : names) {
         const engine::PictureInfo* info = g.pictures.find(n);

@@ -5,10 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 
 #include <unistd.h>
 
@@ -17,6 +14,7 @@
 #include "platform/sdl/window_settings.h"
 #include "player/caves.h"
 #include "player/player.h"
+#include "support/source_scan.h"
 
 namespace {
 
@@ -24,16 +22,7 @@ namespace fs = std::filesystem;
 
 TEST(Sounds, EverySoundTheCodePlaysExists) {
     game::Game g;
-    std::set<std::string> played;
-    const std::regex call(R"re(play_sound\(\s*"([A-Za-z0-9_]+)"\s*\))re");
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(GLEAMHOLLOW_SOURCE_DIR) / "src")) {
-        if (entry.path().extension() != ".cpp") continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string s = text.str();
-        for (std::sregex_iterator it(s.begin(), s.end(), call), end; it != end; ++it) played.insert((*it)[1]);
-    }
+    std::set<std::string> played = fixture::quoted_after("play_sound(");
     // Sounds named by what is taken, for every kind there is.
     for (const game::GameKind& k : g.all_kinds()) {
         const std::string_view taken = game::taking_sound(k.prototype.typus, k.prototype.colour);
