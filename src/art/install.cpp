@@ -15,6 +15,8 @@ void install_art(Game& g) {
     art::Packed packed = art::pack(strips);
     for (engine::PictureInfo& info : packed.pictures) g.pictures.add(std::move(info));
     g.pictures.set_sheet(std::move(packed.sheet));
+    for (const GameKind& k : g.all_kinds())
+        if (!k.picture.empty()) g.kind_for_install(k.name).picture_info = g.pictures.find(k.picture);
     g.sound_bank.set_source(art::synthesise_sounds);
 }
 

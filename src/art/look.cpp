@@ -29,7 +29,9 @@ int player_frame(const Thing& p) {
 
 void draw_element(const Game& g, const Thing& t, engine::Canvas& canvas) {
     if (t.picture.empty()) return;
-    const engine::PictureInfo* info = g.pictures.find(t.picture);
+    const GameKind& k = game_kind(*t.kind);
+    const engine::PictureInfo* info =
+        t.picture.data() == k.picture.data() && k.picture_info ? k.picture_info : g.pictures.find(t.picture);
     engine::PictureDraw p;
     p.name = t.picture;
     if (t.image_speed != 0 || t.image_index != 0 || !info || info->frames < 2) {
