@@ -615,8 +615,6 @@ std::vector<GalleryPicture> build_gallery() {
         std::vector<Image> lit;
         for (int f = 0; f < 4; ++f) {
             Image img = stick;
-            img.set(10, 0, 0);
-            img.set(9, 1, 0);
             const int sx = 10 - f / 2, sy = f / 2;
             img.set(sx, sy, f % 2 ? rgb(255, 255, 200) : rgb(252, 214, 70));
             img.set(sx + 1, sy, f % 2 ? rgb(244, 136, 40) : shine);
@@ -627,8 +625,9 @@ std::vector<GalleryPicture> build_gallery() {
         b.add("dynamite_lit", "o_dynamite_lit", lit, 3);
         b.add("o_dynamite_lit", "o_dynamite_lit", lit, 3);
         Image hot = tinted(stick, rgb(255, 230, 120), 110);
-        hot.set(8, 2, shine);
-        hot.set(8, 3, rgb(255, 255, 200));
+        hot.set(7, 3, shine);
+        hot.set(6, 3, rgb(255, 255, 200));
+        hot.set(7, 2, rgb(252, 214, 70));
         b.still("dynamit_before_explosion", hot);
         b.out.back().owner = "o_dynamite_lit";
     }

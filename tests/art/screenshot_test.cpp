@@ -52,8 +52,9 @@ TEST(Screenshot, AFixtureCaveLooksAsStored) {
             if (std::abs(want.r - got.r) > 12 || std::abs(want.g - got.g) > 12 || std::abs(want.b - got.b) > 12)
                 ++differing;
         }
-    // Room for a renderer's rounding at the edges of scaled glyphs, no more.
-    EXPECT_LE(differing, expected->w * expected->h / 200) << "pixels unlike the stored picture";
+    // Room for a renderer's rounding at the edges of scaled pictures; one
+    // sprite redrawn is already more.
+    EXPECT_LE(differing, expected->w * expected->h / 2000) << "pixels unlike the stored picture";
 }
 
 }  // namespace
