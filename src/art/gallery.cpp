@@ -345,8 +345,7 @@ Image flame(int f) {
     return img;
 }
 
-Image star_shape(Argb fill_colour, Argb edge) {
-    static constexpr std::string_view rows = R"(
+constexpr std::string_view star_rows = R"(
 .......kk.......
 .......kk.......
 ......k11k......
@@ -364,7 +363,9 @@ Image star_shape(Argb fill_colour, Argb edge) {
 ................
 ................
 )";
-    return from_text(rows, {{'k', edge}, {'1', fill_colour}});
+
+Image star_shape(Argb fill_colour, Argb edge) {
+    return from_text(star_rows, {{'k', edge}, {'1', fill_colour}});
 }
 
 Image arrow_up(Argb c) {

@@ -12,6 +12,7 @@
 #include "art/image.h"
 #include "art/look.h"
 #include "core/game.h"
+#include "support/fixture.h"
 #include "support/source_scan.h"
 
 namespace {
@@ -193,6 +194,38 @@ TEST(Look, ThePlayerFacesItsWayAndOpensItsMouthWhileDigging) {
         p.try_move_x = static_cast<std::int16_t>(c.try_x);
         p.try_move_y = static_cast<std::int16_t>(c.try_y);
         EXPECT_EQ(game::player_frame(p), c.frame) << c.from_x << "," << c.from_y << " -> " << c.to_x << "," << c.to_y;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The player's step right is drawn as a glide over ten frames, the same at
+// every game speed: never backwards, never more than a tenth of a cell a
+// frame, and at rest in its new cell at the end.
+TEST(Look, AStepGlidesOverTenFramesAtEveryGameSpeed) {
+    for (int rate : {5, 30, 60, 240}) {
+        fixture::Scene s(
+            "scene t\nsize 4 3\nmap\n####\n#P #\n####\nend\n");
+        s.ticks(1);
+        s->set_frame_rate(rate);
+        game::Thing* p = s.at(1, 1);
+        ASSERT_NE(p, nullptr);
+        p->try_move_x = 1;
+        const std::int64_t goal = s->ticks_in_visit + 1;
+        while (s->ticks_in_visit < goal) s.frames(1);
+        std::vector<float> drawn{p->x};
+        for (int f = 0; f < 12; ++f) {
+            s.frames(1);
+            drawn.push_back(p->x);
+        }
+        for (std::size_t i = 1; i < drawn.size(); ++i) {
+            EXPECT_GE(drawn[i], drawn[i - 1]) << "rate " << rate << " frame " << i;
+            EXPECT_LE(drawn[i] - drawn[i - 1], 3.2f + 0.01f) << "rate " << rate << " frame " << i;
+        }
+        EXPECT_LT(drawn[8], 64.0f) << "rate " << rate;
+        EXPECT_EQ(drawn.back(), 64.0f) << "rate " << rate;
     }
 }
 
