@@ -4,8 +4,8 @@
 // Input notes: key repeats are dropped (the game counts frames itself);
 // mouse coordinates arrive in the renderer's logical pixels, because SDL
 // scales mouse events into its logical size, and become scene pixels by
-// taking off the head-up bar above the play field; touches arrive as the mouse, as
-// SDL makes mouse events from them by default.
+// taking off the head-up bar above the play field; touches arrive as the
+// mouse, as SDL makes mouse events from them by default.
 #include "platform/sdl/window_loop.h"
 
 #include <SDL.h>
