@@ -1,7 +1,7 @@
 // The canvas that draws with an SDL renderer: into the play window or into an
-// off-screen surface. Pictures come from the assets folder when an image file
-// exists and are otherwise drawn as labelled placeholder tiles, so the game is
-// playable with no artwork at all. Everything loaded is cached for the
+// off-screen surface. Pictures come from the catalogue's sheet (the game's
+// own artwork, one texture), else from the assets folder when an image file
+// exists, and are otherwise drawn as labelled placeholder tiles. Everything loaded is cached for the
 // canvas's lifetime; a missing image, font or picture name is reported once
 // and never stops the game.
 //
