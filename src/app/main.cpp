@@ -50,5 +50,7 @@ int main(int argc, char** argv) {
     setup.game->start(0);
     window.fullscreen = options.fullscreen;
     window.frame_stats = options.frame_stats;
+    window.smooth = options.smooth;
+    if (options.volume) window.volume = static_cast<int>(*options.volume);
     return platform::run_window(*setup.game, window);
 }

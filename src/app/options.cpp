@@ -7,6 +7,7 @@ namespace app {
 
 std::string usage() {
     return "usage: gleamhollow [--scene NAME|FILE] [--data-dir DIR] [--levels-dir DIR] [--fullscreen]\n"
+           "                   [--smooth] [--volume 0-100]\n"
            "                   [--headless] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
            "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE] [--speed]\n"
            "                   [--frame-stats FILE]\n"
@@ -35,6 +36,11 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
         else if (a == "--data-dir") err = value(out.data_dir);
         else if (a == "--levels-dir") err = value(out.levels_dir);
         else if (a == "--fullscreen") out.fullscreen = true;
+        else if (a == "--smooth") out.smooth = true;
+        else if (a == "--volume") {
+            err = count(out.volume);
+            if (err.empty() && *out.volume > 100) err = "option --volume takes 0 to 100, not " + std::to_string(*out.volume);
+        }
         else if (a == "--headless") out.headless = true;
         else if (a == "--frames") err = count(out.frames);
         else if (a == "--ticks") err = count(out.ticks);

@@ -12,6 +12,8 @@ struct Options {
     std::string scene;          // scene name or scene file
     std::string data_dir;
     bool fullscreen = false;
+    std::optional<std::int64_t> volume;  // of the sound effects, 0 to 100
+    bool smooth = false;                 // smooth scaling instead of whole factors
     bool headless = false;
     std::optional<std::int64_t> frames;
     std::optional<std::int64_t> ticks;

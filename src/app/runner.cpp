@@ -130,7 +130,10 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     if (!reached) err << "the run ended after " << frame_limit << " frames before tick " << tick_goal << "\n";
     if (options.dump_every != "frame") write_dump();
     if (!options.screenshot.empty()) {
-        platform::OffscreenRenderer shot(g.scene_width(), g.scene_height(), g.pictures, platform::find_assets_dir());
+        // The picture the window shows: the head-up bar above the play field.
+        platform::OffscreenRenderer shot(g.scene_width(), g.scene_height() + engine::head_up_bar_height, g.pictures,
+                                         platform::find_assets_dir());
+        shot.canvas().set_bar_height(engine::head_up_bar_height);
         g.render(shot.canvas());
         std::string why;
         if (!shot.save_png(options.screenshot, why)) {

@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "art/look.h"
 #include "core/catalogue.h"
 #include "core/controller.h"
 #include "core/fields.h"
@@ -87,7 +88,7 @@ void element_draw(engine::World& w, engine::Object& o) {
     const Game& g = static_cast<const Game&>(w);
     const Thing& t = static_cast<const Thing&>(o);
     if (t.typus == "empty" && g.game_running == 1) return;
-    if (w.canvas()) w.draw_self(o, *w.canvas());
+    if (w.canvas()) draw_element(g, t, *w.canvas());
 }
 
 std::uint32_t carries_of(const Record& r) {
@@ -206,6 +207,7 @@ Game::Game() {
         if (!k.on_remove) k.on_remove = like.on_remove;
         if (!k.on_step) k.on_step = like.on_step;
     }
+    install_art(*this);
 
 }
 

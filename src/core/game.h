@@ -169,6 +169,9 @@ public:
     struct LoadResult { int number = -1; std::string error; };
     LoadResult load_scene_file(const std::filesystem::path& file);
 
+    // The game's name over the start scene (art/title.cpp).
+    void draw_title(engine::Canvas& canvas) const override;
+
 protected:
     engine::Object* allocate_object(const engine::Kind& kind, float x, float y) override;
     void free_object(engine::Object* o) override;

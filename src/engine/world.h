@@ -37,6 +37,7 @@
 #include "engine/object.h"
 #include "engine/particles.h"
 #include "engine/pictures.h"
+#include "engine/sound_bank.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -162,6 +163,7 @@ public:
 
     // ---- platform-facing facilities ----------------------------------
     Pictures pictures;
+    SoundBank sound_bank;  // the effects play_sound names
     Particles particles;
     FileStore files;
     Random random;
@@ -189,6 +191,12 @@ public:
     // Draws an object's picture with its own look; used by the default draw.
     void draw_self(const Object& o, Canvas& canvas) const;
     Canvas* canvas() const { return canvas_; }  // only during the draw phase
+    // A title card the window shows before the first frame, while the start
+    // scene gets the game going; by default nothing but the background.
+    virtual void draw_title(Canvas& canvas) const {
+        canvas.begin_frame(scene_width(), scene_height());
+        canvas.end_frame();
+    }
 
 protected:
     // The game's record: every object the world makes comes from here.

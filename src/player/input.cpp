@@ -120,6 +120,7 @@ void pad_pressed(engine::World& w, engine::Object& self, engine::Button b) {
     }
     const float x = self.x, y = self.y;
     g.make(g.kind_ref("o_pl_click"), x, y);
+    g.play_sound("click");
     const GameKind& dbl = g.kind_ref("o_pl_doubleclick");
     for (engine::Object* o : g.objects_of(dbl)) {
         if (o->x != x || o->y != y) continue;
@@ -196,6 +197,7 @@ void drop_dynamite(Game& g, Thing& p) {
     d.old_x = d.new_x = x;
     d.old_y = d.new_y = y;
     d.pixel_steps = 0;
+    g.play_sound("dynamite_lit");
 }
 
 void every_player_drops_dynamite(Game& g) {

@@ -3,9 +3,10 @@
 // sleeps until the next frame's time.
 //
 // Input notes: key repeats are dropped (the game counts frames itself);
-// mouse coordinates arrive already in scene pixels, because SDL scales mouse
-// events into the renderer's logical size; touches arrive as the mouse, as
-// SDL makes mouse events from them by default.
+// mouse coordinates arrive in the renderer's logical pixels, because SDL
+// scales mouse events into its logical size, and become scene pixels by
+// taking off the head-up bar above the play field; touches arrive as the
+// mouse, as SDL makes mouse events from them by default.
 #include "platform/sdl/window_loop.h"
 
 #include <SDL.h>
@@ -29,6 +30,8 @@
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_owned.h"
 #include "platform/sdl/sdl_services.h"
+#include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_settings.h"
 
 namespace platform {
 
@@ -160,6 +163,12 @@ public:
           canvas_(renderer, world.pictures, assets), services_before_(world.services()) {
         services_.set_window(window);
         services_.set_modal([this](std::string_view text) { show_modal(text); });
+        // The effects are made now, not at the first sound of play.
+        world.sound_bank.all();
+        services_.set_sound_bank(&world.sound_bank);
+        canvas_.set_bar_height(engine::head_up_bar_height);
+        drawn_.set_bar_height(canvas_.bar_height());
+        shown_.set_bar_height(canvas_.bar_height());
         world_.set_services(&services_);
     }
     ~WindowRun() {
@@ -171,6 +180,11 @@ public:
     WindowRun& operator=(const WindowRun&) = delete;
 
     void run(const std::string& title);
+    void set_volume(int percent) { services_.set_volume(percent); }
+    void set_smooth(bool smooth) {
+        smooth_ = smooth;
+        canvas_.set_smooth_scaling(smooth);
+    }
 
 private:
     bool collect_events();  // false when the window was closed
@@ -208,6 +222,8 @@ private:
     // screen may have been lost (stale_).
     engine::DrawList drawn_, shown_;
     bool stale_ = true;
+    bool smooth_ = false;
+    bool whole_factors_ = false;
 };
 
 void WindowRun::run(const std::string& title) {
@@ -218,6 +234,9 @@ void WindowRun::run(const std::string& title) {
     canvas_.load_all_pictures();
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) stats.set_renderer(info.name);
     follow_scene(title);
+    // Something to look at while the first frame gets the game going.
+    world_.draw_title(canvas_);
+    SDL_RenderPresent(renderer_);
     while (true) {
         const std::uint64_t start = SDL_GetPerformanceCounter();
         events_.clear();
@@ -265,7 +284,16 @@ void WindowRun::follow_scene(const std::string& title) {
     if (scene.width > 0 && scene.height > 0 && (scene.width != logical_w_ || scene.height != logical_h_)) {
         logical_w_ = scene.width;
         logical_h_ = scene.height;
-        SDL_RenderSetLogicalSize(renderer_, logical_w_, logical_h_);
+        SDL_RenderSetLogicalSize(renderer_, logical_w_, logical_h_ + engine::head_up_bar_height);
+    }
+    // Whole factors only where the window holds the scene at least once:
+    // a smaller window shrinks it rather than cutting it off.
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    const bool whole = !smooth_ && out_w >= logical_w_ && out_h >= logical_h_ + engine::head_up_bar_height;
+    if (whole != whole_factors_) {
+        whole_factors_ = whole;
+        SDL_RenderSetIntegerScale(renderer_, whole ? SDL_TRUE : SDL_FALSE);
     }
 }
 
@@ -315,16 +343,16 @@ bool WindowRun::collect_events() {
             case SDL_QUIT: open = false; break;
             case SDL_KEYDOWN: key(e.key, true); break;
             case SDL_KEYUP: key(e.key, false); break;
-            case SDL_MOUSEMOTION: pointer(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEMOTION: pointer(e.motion.x, e.motion.y - engine::head_up_bar_height); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
-                pointer(e.button.x, e.button.y);
+                pointer(e.button.x, e.button.y - engine::head_up_bar_height);
                 engine::InputEvent b;
                 b.type = e.type == SDL_MOUSEBUTTONDOWN ? engine::EventType::button_down : engine::EventType::button_up;
                 b.button = e.button.button == SDL_BUTTON_LEFT ? engine::Button::left : engine::Button::right;
                 b.x = e.button.x;
-                b.y = e.button.y;
+                b.y = e.button.y - engine::head_up_bar_height;
                 events_.push_back(b);
                 break;
             }
@@ -384,6 +412,11 @@ void WindowRun::key(const SDL_KeyboardEvent& e, bool down) {
             toggle_fullscreen();
             return;
         }
+        if (sym == SDLK_m) {
+            swallowed_.insert(code);
+            services_.toggle_mute();
+            return;
+        }
         keys_.press(game_key(sym), {keyboard_device, static_cast<std::uint32_t>(code)}, events_);
     } else {
         if (swallowed_.erase(code)) return;
@@ -435,7 +468,8 @@ void WindowRun::stick(SDL_JoystickID id, Pad& pad, bool vertical, int value) {
 
 void WindowRun::toggle_fullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+        remember_fullscreen(world_.files, !full);
     stale_ = true;
 }
 
@@ -473,9 +507,9 @@ int run_window(engine::World& world, const WindowOptions& options) {
     const std::filesystem::path assets = options.assets.empty() ? find_assets_dir() : options.assets;
 
     int w = 0, h = 0;
-    initial_window_size(world.scene_width(), world.scene_height(), w, h);
+    initial_window_size(world.scene_width(), world.scene_height() + engine::head_up_bar_height, w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullscreen || remembered_fullscreen(world.files)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SdlOwned<SDL_Window> window(SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
     SdlOwned<SDL_Renderer> renderer;
@@ -487,8 +521,11 @@ int run_window(engine::World& world, const WindowOptions& options) {
         std::cerr << "gleamhollow: cannot open the game window: " << SDL_GetError() << '\n';
         return 1;
     }
-    SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height());
+    set_window_icon(window.get(), world.pictures);
+    SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height() + engine::head_up_bar_height);
     WindowRun run(world, window.get(), renderer.get(), assets, options);
+    run.set_volume(options.volume);
+    run.set_smooth(options.smooth);
     run.run(options.title);
     return 0;
 }

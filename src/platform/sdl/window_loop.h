@@ -22,11 +22,17 @@ struct WindowOptions {
     // When set, the frame timings of the run are written there at its end
     // (see FrameStats in frame_stats.h).
     std::filesystem::path frame_stats;
+    int volume = 100;              // of the sound effects, 0 to 100
+    // Smooth scaling; otherwise the picture is scaled by whole factors
+    // whenever the window is at least the scene's size.
+    bool smooth = false;
 };
 
 // Runs frames until the window is closed (or the process is asked to end:
 // SDL turns SIGINT and SIGTERM into a close); returns the process exit code
-// (non-zero when no window could be made). The world must have its scene
+// (non-zero when no window could be made). The window opens fullscreen when
+// asked or when it was fullscreen at the end of the last run (remembered in
+// the world's files). The world must have its scene
 // started. For the run the world's services are the window's own (sound,
 // message boxes, the clock); afterwards they are plain defaults again.
 int run_window(engine::World& world, const WindowOptions& options);
