@@ -76,6 +76,28 @@ void SdlServices::message_box(std::string_view text) {
 
 std::int64_t SdlServices::real_millis() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
+bool SdlServices::ask(std::string_view question) {
+    const std::string message(question);
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_WARNING;
+    box.window = impl_->window;
+    box.title = "Gleamhollow";
+    box.message = message.c_str();
+    box.numbuttons = 2;
+    box.buttons = buttons;
+    int pressed = 0;
+    // A box that cannot be shown asks nobody, as without a window: yes.
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        std::cerr << message << " (yes)\n";
+        return true;
+    }
+    return pressed == 1;
+}
+
 std::string SdlServices::os_name() {
 #ifdef __ANDROID__
     return "android";

@@ -30,6 +30,7 @@ public:
 
     void play_sound(std::string_view name) override;
     void message_box(std::string_view text) override;
+    bool ask(std::string_view question) override;
     std::int64_t real_millis() override;
     std::string os_name() override;
 

@@ -51,6 +51,8 @@ engine::Key game_key(SDL_Keycode key) {
         case SDLK_F1: return Key::f1;
         case SDLK_F2: return Key::f2;
         case SDLK_e: return Key::e;
+        case SDLK_y: return Key::y;
+        case SDLK_z: return Key::z;
         default: return Key::none;
     }
 }
@@ -216,7 +218,7 @@ bool WindowRun::collect_events() {
     bool open = true;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT: if (world_.may_quit()) open = false; break;
             case SDL_KEYDOWN: key(e.key, true); break;
             case SDL_KEYUP: key(e.key, false); break;
             case SDL_MOUSEMOTION: pointer(e.motion.x, e.motion.y); break;
