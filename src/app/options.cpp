@@ -9,7 +9,7 @@ std::string usage() {
     return "usage: gleamhollow [--scene NAME|FILE] [--data-dir DIR] [--levels-dir DIR] [--fullscreen]\n"
            "                   [--headless] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
            "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE]\n"
-           "                   [--help] [--version]\n";
+           "                   [--export-level FILE] [--help] [--version]\n";
 }
 
 std::string parse_options(const std::vector<std::string>& args, Options& out) {

@@ -21,6 +21,7 @@ struct Options {
     std::string dump_every;     // "", "tick" or "frame"
     std::string screenshot;
     std::string levels_dir;
+    std::string export_level;   // scene file to write from the last finished test-play
     bool help = false;
     bool version = false;
 };

@@ -2,6 +2,7 @@
 // folder, seed) and playing it in a window or headless.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -19,6 +20,13 @@ struct Setup {
 
 // Builds the game, loads the roster and the chosen scene and boots it.
 Setup set_up_game(const Options& options);
+
+// The data folder the options name, or the per-user one.
+std::filesystem::path data_dir_of(const Options& options);
+
+// Writes the level edited and test-played last as a scene file with its
+// solution script (--export-level). Returns the process exit status.
+int export_level_command(const Options& options, std::ostream& out, std::ostream& err);
 
 // Runs headless as the options say. Returns the process exit status.
 int run_headless(const Options& options, std::ostream& out, std::ostream& err);
