@@ -157,9 +157,11 @@ void editor_scene_entering(Game& g) {
 void editor_scene_entered(Game& g) {
     EditorState& e = *g.editor;
     // The tools and the stroke of the old scene have gone with it; play
-    // always runs in a newly entered scene, so no scene starts stopped.
+    // always runs in a newly entered scene, so no scene starts stopped. The
+    // undo history outlives a test-play, which gives the grid back as it was.
     forget_tools(g);
-    forget_history(g);
+    if (!e.testing) forget_history(g);
+    else close_stroke(g);
     g.game_running = 1;
     const bool level = in_level_scene(g);
     if (e.testing && !e.returning && g.scene_number() == e.test_scene && !e.test_entered) {
