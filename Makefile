@@ -1,7 +1,7 @@
 # The two commands of the README. Both install missing Debian packages first.
 JOBS ?= $(shell nproc)
-# Until the level maps lead into the levels, play starts in the first level.
-ARGS ?= --scene dirt_and_emeralds
+# Play starts at the first level map; ARGS="--scene NAME" starts elsewhere.
+ARGS ?=
 
 .PHONY: play test deps build bench clean
 

@@ -16,6 +16,7 @@ namespace platform {
 struct SdlServices::Impl {
     std::filesystem::path assets;
     SDL_Window* window = nullptr;
+    std::function<void(std::string_view)> modal;
     bool started_audio = false;  // we started SDL's audio, so we stop it
     bool mixer_open = false;
     // nullptr: the sound has no loadable file.
@@ -67,7 +68,13 @@ void SdlServices::play_sound(std::string_view name) {
     if (it->second) Mix_PlayChannel(-1, it->second, 0);
 }
 
+void SdlServices::set_modal(std::function<void(std::string_view)> modal) { impl_->modal = std::move(modal); }
+
 void SdlServices::message_box(std::string_view text) {
+    if (impl_->modal) {
+        impl_->modal(text);
+        return;
+    }
     const std::string message(text);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Gleamhollow", message.c_str(), impl_->window) != 0) {
         std::cerr << message << '\n';

@@ -1,10 +1,12 @@
 // The platform services of a played game: sounds through SDL_mixer, the
-// system's message box, SDL's millisecond clock and the system's name.
+// modal message box (the window's own, see set_modal), SDL's millisecond
+// clock and the system's name.
 // Sound is a nicety: with no audio device, or a sound file missing, the game
 // plays on in silence.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +28,9 @@ public:
 
     // Message boxes are shown over this window (nullptr: on their own).
     void set_window(SDL_Window* window);
+    // Shows a message modally in the window, returning once it is dismissed;
+    // without one, the system's own message box is used.
+    void set_modal(std::function<void(std::string_view)> modal);
     bool audio_open() const;
 
     void play_sound(std::string_view name) override;

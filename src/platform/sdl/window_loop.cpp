@@ -17,6 +17,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/message_box.h"
 #include "platform/sdl/assets_dir.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input_merge.h"
@@ -120,6 +121,34 @@ private:
     bool ok_ = true;
 };
 
+// Draws a frame as the canvas it wraps would, with the message box over it.
+class MessageOverCanvas final : public engine::Canvas {
+public:
+    MessageOverCanvas(engine::Canvas& inner, std::string_view text) : inner_(inner), text_(text) {}
+    void begin_frame(int w, int h) override {
+        width_ = w;
+        height_ = h;
+        inner_.begin_frame(w, h);
+    }
+    void begin_screen_layer() override { inner_.begin_screen_layer(); }
+    void picture(const engine::PictureDraw& p) override { inner_.picture(p); }
+    void text(const engine::TextDraw& t) override { inner_.text(t); }
+    void circle(float cx, float cy, float r, engine::Colour c) override { inner_.circle(cx, cy, r, c); }
+    void arrow(float x1, float y1, float x2, float y2, float head, engine::Colour c) override {
+        inner_.arrow(x1, y1, x2, y2, head, c);
+    }
+    void rect(float x, float y, float w, float h, engine::Colour c, bool filled) override { inner_.rect(x, y, w, h, c, filled); }
+    void end_frame() override {
+        engine::draw_message_box(inner_, width_, height_, text_);
+        inner_.end_frame();
+    }
+
+private:
+    engine::Canvas& inner_;
+    std::string_view text_;
+    int width_ = 0, height_ = 0;
+};
+
 class WindowRun {
 public:
     WindowRun(engine::World& world, SDL_Window* window, SDL_Renderer* renderer,
@@ -127,6 +156,7 @@ public:
         : world_(world), window_(window), renderer_(renderer), services_(assets),
           canvas_(renderer, world.pictures, assets), services_before_(world.services()) {
         services_.set_window(window);
+        services_.set_modal([this](std::string_view text) { show_modal(text); });
         world_.set_services(&services_);
     }
     ~WindowRun() {
@@ -149,6 +179,7 @@ private:
     void toggle_fullscreen();
     void follow_scene(const std::string& title);
     void wait_until(std::uint64_t deadline);
+    void show_modal(std::string_view text);
 
     Utf8Titles titles_;
     engine::World& world_;
@@ -158,6 +189,9 @@ private:
     SdlCanvas canvas_;
     engine::Services* services_before_;
     std::vector<engine::InputEvent> events_;
+    std::vector<engine::InputEvent> after_modal_;  // keys let go while a message was shown
+    std::string title_;
+    bool quit_ = false;
     KeySources keys_;
     std::set<SDL_Scancode> swallowed_;  // pressed as window commands, not game keys
     std::map<SDL_JoystickID, Pad> pads_;
@@ -170,10 +204,12 @@ private:
 void WindowRun::run(const std::string& title) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     FramePacer pacer(frequency);
+    title_ = title;
     follow_scene(title);
     while (true) {
         events_.clear();
-        if (!collect_events()) return;
+        events_.swap(after_modal_);
+        if (quit_ || !collect_events()) return;
         world_.run_frame(events_, canvas_);
         // A scene change takes effect at the end of the frame.
         follow_scene(title);
@@ -198,6 +234,37 @@ void WindowRun::follow_scene(const std::string& title) {
         logical_w_ = scene.width;
         logical_h_ = scene.height;
         SDL_RenderSetLogicalSize(renderer_, logical_w_, logical_h_);
+    }
+}
+
+// Called from inside a frame (most often a scene entry loading a progress
+// file): the scene as it stands is drawn with the message over it until a
+// key, a click or a tap (touches arrive as clicks) dismisses it. The press
+// that dismisses never reaches the game; keys let go meanwhile do.
+void WindowRun::show_modal(std::string_view text) {
+    follow_scene(title_);
+    MessageOverCanvas canvas(canvas_, text);
+    while (true) {
+        world_.render(canvas);
+        SDL_RenderPresent(renderer_);
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, 100)) continue;
+        do {
+            switch (e.type) {
+                case SDL_QUIT: quit_ = true; return;
+                case SDL_KEYDOWN:
+                    if (e.key.repeat) break;
+                    swallowed_.insert(e.key.keysym.scancode);
+                    return;
+                case SDL_KEYUP:
+                    if (swallowed_.erase(e.key.keysym.scancode)) break;
+                    keys_.release(game_key(e.key.keysym.sym),
+                                  {keyboard_device, static_cast<std::uint32_t>(e.key.keysym.scancode)}, after_modal_);
+                    break;
+                case SDL_MOUSEBUTTONUP: return;
+                default: break;
+            }
+        } while (SDL_PollEvent(&e));
     }
 }
 

@@ -1,0 +1,336 @@
+// The level maps: first start, star take-over and unlocking, progress files
+// (written, read back, short, damaged, of another kind) and the delete
+// button. The first tests drive the shipped game binary's runner with input
+// scripts; the rest run the shipped game in the test's process.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/options.h"
+#include "app/runner.h"
+#include "campaign/campaign.h"
+#include "campaign/campaign_run.h"
+#include "campaign/save_container.h"
+#include "campaign/value_list.h"
+
+namespace {
+
+using campaign_test::fresh_data_dir;
+using campaign_test::Campaign;
+
+std::vector<nlohmann::json> run_runner(const std::filesystem::path& dir, const std::string& script, int frames) {
+    const auto input = dir / "clicks.input";
+    std::ofstream(input) << script;
+    app::Options options;
+    EXPECT_EQ(app::parse_options({"--headless", "--data-dir", dir.string(), "--input", input.string(), "--frames",
+                                  std::to_string(frames), "--dump", "-", "--dump-every", "frame"},
+                                 options),
+              "");
+    std::ostringstream out, err;
+    EXPECT_EQ(app::run_headless(options, out, err), 0) << err.str();
+    std::vector<nlohmann::json> dumps;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) dumps.push_back(nlohmann::json::parse(line));
+    return dumps;
+}
+
+const nlohmann::json* tile_in(const nlohmann::json& dump, int level_no) {
+    for (const nlohmann::json& o : dump["objects"])
+        if (o["kind"] == "o_jump_to_level" && o["level_no"] == level_no) return &o;
+    return nullptr;
+}
+
+std::optional<game::ValueList> progress_in(const std::filesystem::path& dir, const std::string& map) {
+    std::ifstream in(dir / (map + ".lvlmap"), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const game::ContainerRead r = game::decode_container(bytes.str());
+    if (!r.payload) return std::nullopt;
+    return game::value_list_from_text(*r.payload);
+}
+
+void write_progress(const std::filesystem::path& dir, const std::string& map, const game::ValueList& values) {
+    std::ofstream(dir / (map + ".lvlmap"), std::ios::binary) << game::encode_container(game::value_list_to_text(values));
+}
+
+// A progress file: a header, a total and records of (level_no, stars,
+// unlocked, threshold, three marks), one per tile.
+game::ValueList progress(std::string header, double total, const std::vector<std::array<double, 7>>& records) {
+    game::ValueList v{std::move(header), total};
+    for (const auto& r : records)
+        for (double x : r) v.emplace_back(x);
+    return v;
+}
+
+TEST(LevelMapRunner, FirstStartShowsTheFirstMapWithOnlyLevelZeroOpen) {
+    const auto dir = fresh_data_dir();
+    const auto dumps = run_runner(dir, "", 5);
+    const nlohmann::json& last = dumps.back();
+    EXPECT_EQ(last["scene"], "Overworld1");
+    EXPECT_EQ(last["globals"]["level_stars_total"], 0);
+    int tiles = 0;
+    for (const nlohmann::json& o : last["objects"]) {
+        if (o["kind"] == "o_reboot") {
+            EXPECT_FALSE(o["active"].get<bool>());
+        }
+        if (o["kind"] != "o_jump_to_level") continue;
+        ++tiles;
+        EXPECT_EQ(o["level_unlocked"], o["level_no"] == 0 ? 1 : 0) << o["level_no"];
+    }
+    EXPECT_EQ(tiles, 18);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Overworld1.lvlmap"));
+}
+
+// Level 0's tile is clicked, the level is won with the exit star, and back on
+// the map the total is 1 in the map's first frame; level 1's tile comes
+// before level 0's in tile order, so it unlocks in the frame after.
+TEST(LevelMapRunner, LevelZeroWonWithOneStarUnlocksLevelOneAFrameLater) {
+    const auto dir = fresh_data_dir();
+    // Level 0's tile stands at (40, 52), 56 pixels a side; in the 512 x 416
+    // level the win button stands at (452.8, 6.9), 51.2 x 20.8 pixels.
+    const auto dumps = run_runner(dir,
+                                  "3 pointer 68 80\n3 button_down left\n4 button_up left\n"
+                                  "8 pointer 478 17\n8 button_down left\n9 button_up left\n",
+                                  14);
+    // A frame's dump is written after its end, where the scene change takes
+    // effect: the first dump on the map shows it entered, before its first frame.
+    std::size_t entered = 0;
+    for (std::size_t i = 6; i < dumps.size(); ++i) {
+        if (dumps[i]["scene"] == "Overworld1" && dumps[i - 1]["scene"] == "dirt_and_emeralds") entered = i;
+    }
+    ASSERT_GT(entered, 0u) << "never came back to the map";
+    ASSERT_LT(entered + 2, dumps.size());
+    EXPECT_EQ(dumps[entered]["globals"]["level_stars_total"], 0);
+    const std::size_t first_map_frame = entered + 1;
+    EXPECT_EQ(dumps[5]["scene"], "dirt_and_emeralds");
+    EXPECT_EQ(dumps[5]["globals"]["level_current"], 0);
+    const nlohmann::json& first = dumps[first_map_frame];
+    EXPECT_EQ(first["globals"]["level_stars_total"], 1);
+    EXPECT_EQ((*tile_in(first, 0))["stars"], 1);
+    EXPECT_EQ((*tile_in(first, 0))["star1"], 1);
+    EXPECT_EQ((*tile_in(first, 1))["level_unlocked"], 0);
+    const nlohmann::json& second = dumps[first_map_frame + 1];
+    EXPECT_EQ((*tile_in(second, 1))["level_unlocked"], 1);
+    EXPECT_EQ((*tile_in(second, 2))["level_unlocked"], 0);
+
+    const auto saved = progress_in(dir, "Overworld1");
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->size(), 2u + 7 * 18);
+    EXPECT_EQ(game::text_at(*saved, 0), "levelmap0");
+    EXPECT_EQ(game::number_at(*saved, 1), 1.0);
+    // Tile 16 is level 1, tile 17 level 0.
+    EXPECT_EQ(game::number_at(*saved, 2 + 7 * 16), 1.0);
+    EXPECT_EQ(game::number_at(*saved, 2 + 7 * 16 + 2), 1.0);
+    EXPECT_EQ(game::number_at(*saved, 2 + 7 * 17 + 1), 1.0);
+}
+
+TEST(LevelMapRunner, MessagesOfADamagedFileAreInTheDump) {
+    const auto dir = fresh_data_dir();
+    std::ofstream(dir / "Overworld1.lvlmap") << "not a container";
+    const auto dumps = run_runner(dir, "", 3);
+    EXPECT_EQ(dumps.back()["messages"], nlohmann::json::array({"Savegame File is Corrupted!"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Overworld1.lvlmap"));
+}
+
+// Completions of one level in a row: (blue star, green star) each.
+struct TakeOver {
+    const char* what;
+    int level;
+    std::vector<std::pair<bool, bool>> completions;
+    int stars;
+    std::array<int, 3> marks;
+    int total;
+};
+
+TEST(LevelMap, StarsAreTakenOverByTheTileOfTheLevelPlayed) {
+    const TakeOver cases[] = {
+        {"one exit star", 0, {{false, false}}, 1, {1, 0, 0}, 1},
+        {"a re-run with no more stars", 0, {{true, false}, {false, false}}, 2, {1, 1, 0}, 2},
+        {"three stars after one", 3, {{false, false}, {true, true}}, 3, {1, 1, 1}, 3},
+        {"marks of two runs add up", 2, {{true, false}, {false, true}}, 2, {1, 1, 1}, 2},
+    };
+    for (const TakeOver& c : cases) {
+        const auto dir = fresh_data_dir();
+        Campaign run(dir);
+        game::Game& g = run.g();
+        for (auto [blue, green] : c.completions) {
+            g.level_current = c.level;
+            run.finish_level(blue, green);
+        }
+        const game::SceneThing* t = run.tile(c.level);
+        ASSERT_NE(t, nullptr) << c.what;
+        EXPECT_EQ(t->stars, c.stars) << c.what;
+        EXPECT_EQ((std::array<int, 3>{t->star1, t->star2, t->star3}), c.marks) << c.what;
+        EXPECT_EQ(g.level_stars_total, c.total) << c.what;
+        EXPECT_EQ(g.level_current, 0) << c.what;
+        EXPECT_EQ(g.level_stars_earned + g.level_star1 + g.level_star2 + g.level_star3, 0) << c.what;
+        const auto saved = progress_in(dir, "Overworld1");
+        ASSERT_TRUE(saved.has_value()) << c.what;
+        EXPECT_EQ(game::number_at(*saved, 1), static_cast<double>(c.total)) << c.what;
+    }
+}
+
+TEST(LevelMap, ARunWithNoMoreStarsChangesNothing) {
+    const auto dir = fresh_data_dir();
+    Campaign run(dir);
+    run.g().level_current = 0;
+    run.finish_level(true, true);
+    run.frames(2);  // the tiles that come before level 0's unlock
+    run.click("o_jump_to_level", 17);  // level 0 again; the map is saved on the way out
+    ASSERT_EQ(run.g().scene().name, "dirt_and_emeralds");
+    const auto before = progress_in(dir, "Overworld1");
+    run.finish_level(false, true);
+    run.frames(2);
+    EXPECT_EQ(run.g().level_stars_total, 3);
+    EXPECT_EQ(run.tile(0)->stars, 3);
+    EXPECT_EQ(progress_in(dir, "Overworld1"), before);
+}
+
+TEST(LevelMap, ALockedTileOnlySparksAndAnOpenOneOpensItsLevel) {
+    const auto dir = fresh_data_dir();
+    Campaign run(dir);
+    run.click("o_jump_to_level", 0);  // level 17, locked
+    EXPECT_EQ(run.g().scene().name, "Overworld1");
+    EXPECT_EQ(run.g().level_current, 0);
+    EXPECT_GT(run.g().particles.count(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Overworld1.lvlmap"));
+    run.g().level_star2 = 1;
+    run.click("o_jump_to_level", 17);  // level 0, open
+    EXPECT_EQ(run.g().scene().name, "dirt_and_emeralds");
+    EXPECT_EQ(run.g().level_current, 0);
+    EXPECT_EQ(run.g().level_star2, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "Overworld1.lvlmap"));
+    EXPECT_TRUE(run.object("o_reboot")->active);
+}
+
+TEST(LevelMap, StoredRecordsReplaceTheSceneSettingsAndShortFilesAreReported) {
+    struct Case {
+        const char* what;
+        std::string map;
+        std::size_t records;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {"all 18 records", "Overworld1", 18, 0},
+        {"17 of 18", "Overworld1", 17, 1},
+        {"18 records on a map of 22", "Overworld2", 18, 4},
+        {"header and total only", "Overworld2", 0, 22},
+    };
+    for (const Case& c : cases) {
+        const auto dir = fresh_data_dir();
+        std::vector<std::array<double, 7>> records;
+        for (std::size_t i = 0; i < c.records; ++i)
+            records.push_back({100.0 + static_cast<double>(i), 2, 1, 50, 1, 0, 1});
+        write_progress(dir, c.map, progress("levelmap0", 7, records));
+        Campaign run(dir);
+        if (c.map == "Overworld2") run.click("o_levelgroup_next");
+        run.frames(1);
+        ASSERT_EQ(run.g().scene().name, c.map) << c.what;
+        EXPECT_EQ(run.g().messages, std::vector<std::string>(c.messages, "Savefile Problem, file too short!")) << c.what;
+        EXPECT_EQ(run.g().level_stars_total, 7) << c.what;
+        const auto tiles = run.tiles();
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            if (i < c.records) {
+                EXPECT_EQ(tiles[i]->level_no, 100 + static_cast<int>(i)) << c.what;
+                EXPECT_EQ(tiles[i]->level_stars_needed4unlock, 50) << c.what;
+                EXPECT_EQ(tiles[i]->stars, 2) << c.what;
+                EXPECT_EQ(tiles[i]->star3, 1) << c.what;
+            } else {
+                EXPECT_LT(tiles[i]->level_no, 100) << c.what << " tile " << i;
+                EXPECT_EQ(tiles[i]->stars, 0) << c.what;
+            }
+        }
+    }
+}
+
+TEST(LevelMap, AFileOfAnotherKindIsIgnoredAndADamagedOneDeleted) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> messages;
+        bool kept;
+    };
+    const std::string other = game::encode_container(game::value_list_to_text(progress("levelmap1", 9, {})));
+    const std::string no_list = game::encode_container("hello");
+    const std::string empty = game::encode_container("");
+    std::string damaged = game::encode_container(game::value_list_to_text(progress("levelmap0", 9, {})));
+    damaged[2] = static_cast<char>(damaged[2] ^ 0x40);
+    const Case cases[] = {
+        {"another header", other, {}, true},
+        {"a payload that is no list", no_list, {}, true},
+        {"an empty payload", empty, {}, true},
+        {"a damaged file", damaged, {"Savegame File is Corrupted!"}, false},
+    };
+    for (const Case& c : cases) {
+        const auto dir = fresh_data_dir();
+        std::ofstream(dir / "Overworld1.lvlmap", std::ios::binary) << c.bytes;
+        Campaign run(dir);
+        EXPECT_EQ(run.g().messages, c.messages) << c.what;
+        EXPECT_EQ(run.g().level_stars_total, 0) << c.what;
+        EXPECT_EQ(run.tile(0)->level_unlocked, 1) << c.what;
+        EXPECT_EQ(run.tile(1)->level_unlocked, 0) << c.what;
+        EXPECT_EQ(std::filesystem::exists(dir / "Overworld1.lvlmap"), c.kept) << c.what;
+    }
+}
+
+TEST(LevelMap, TheDeleteButtonNeedsTwoClicksWithoutLeaving) {
+    for (const bool leave_between : {false, true}) {
+        const auto dir = fresh_data_dir();
+        write_progress(dir, "Overworld1", progress("levelmap0", 5, std::vector<std::array<double, 7>>(18, {1, 1, 1, 0, 1, 0, 0})));
+        Campaign run(dir);
+        game::Game& g = run.g();
+        ASSERT_EQ(g.level_stars_total, 5);
+        run.click("o_KILL_SAVEGAME");
+        EXPECT_EQ(run.object("o_KILL_SAVEGAME")->really_delete, 1);
+        if (leave_between) {
+            run.pointer(5, 5);
+            EXPECT_EQ(run.object("o_KILL_SAVEGAME")->really_delete, 0);
+        }
+        run.click("o_KILL_SAVEGAME");
+        run.frames(1);
+        if (leave_between) {
+            EXPECT_EQ(run.object("o_KILL_SAVEGAME")->really_delete, 1);
+            EXPECT_TRUE(std::filesystem::exists(dir / "Overworld1.lvlmap"));
+            EXPECT_EQ(g.level_stars_total, 5);
+            EXPECT_EQ(g.scene_restarts(), 0);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(dir / "Overworld1.lvlmap"));
+            EXPECT_EQ(g.level_stars_total, 0);
+            EXPECT_EQ(g.scene_restarts(), 1);
+            EXPECT_EQ(run.tile(0)->level_unlocked, 1);
+            EXPECT_EQ(run.tile(0)->stars, 0);
+            EXPECT_EQ(run.tile(1)->level_unlocked, 0);
+            EXPECT_EQ(run.object("o_KILL_SAVEGAME")->really_delete, 0);
+            EXPECT_FALSE(run.object("o_reboot")->active);  // the map put them out of action again
+        }
+    }
+}
+
+TEST(LevelMap, SwitchingMapsStartsTheOtherFromItsOwnFile) {
+    const auto dir = fresh_data_dir();
+    Campaign run(dir);
+    game::Game& g = run.g();
+    g.level_current = 0;
+    run.finish_level(true, true);
+    ASSERT_EQ(g.level_stars_total, 3);
+    run.click("o_levelgroup_next");
+    run.frames(1);
+    EXPECT_EQ(g.scene().name, "Overworld2");
+    EXPECT_EQ(g.level_stars_total, 0);
+    EXPECT_EQ(g.level_active_overworld_no, 2);
+    for (const game::SceneThing* t : run.tiles()) EXPECT_EQ(t->level_unlocked, t->level_no == 0 ? 1 : 0);
+    for (const int level : {19, 20, 21}) {
+        EXPECT_EQ(run.tile(level)->level_stars_needed4unlock, level);
+        EXPECT_EQ(run.tile(level)->var_room_ID, 1);
+    }
+    run.click("o_levelgroup_pre");
+    run.frames(1);
+    EXPECT_EQ(g.scene().name, "Overworld1");
+    EXPECT_EQ(g.level_stars_total, 3);
+    EXPECT_EQ(run.tile(0)->stars, 3);
+}
+
+}  // namespace
