@@ -126,7 +126,7 @@ engine::Object& make_cursor(Game& g, float x, float y) {
     return c;
 }
 
-void install_cursor(Game& g) {
+void install_editor_cursor(Game& g) {
     GameKind cursor;
     cursor.name = "o_cursor";
     cursor.step = cursor_step;

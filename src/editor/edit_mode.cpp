@@ -142,7 +142,7 @@ void forget_tools(Game& g) {
     e.cursor = e.palette = e.preview = e.load_button = e.save_button = e.test_button = e.edit_button = {};
 }
 
-void install_buttons(Game& g) {
+void install_editor_buttons(Game& g) {
     const engine::Colour face{60, 90, 140, 230};
     auto button = [&](std::string_view name, std::string_view picture, std::string_view label,
                       engine::PointerHandler released) -> GameKind {

@@ -8,9 +8,9 @@ namespace game {
 
 void install_editor(Game& g) {
     g.editor = std::make_shared<EditorState>();
-    install_palette(g);
-    install_cursor(g);
-    install_buttons(g);
+    install_editor_palette(g);
+    install_editor_cursor(g);
+    install_editor_buttons(g);
     g.editor_scene_entering = editor_scene_entering;
     g.editor_scene_entered = editor_scene_entered;
     g.editor_may_quit = editor_may_quit;

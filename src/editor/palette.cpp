@@ -87,7 +87,7 @@ engine::Object& make_palette(Game& g, float x, float y) {
     return p;
 }
 
-void install_palette(Game& g) {
+void install_editor_palette(Game& g) {
     GameKind palette;
     palette.name = "o_choose_item";
     palette.picture = "editor_palette";

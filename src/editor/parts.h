@@ -8,9 +8,9 @@
 namespace game {
 
 // install.cpp calls these once per Game.
-void install_palette(Game& g);
-void install_cursor(Game& g);
-void install_buttons(Game& g);
+void install_editor_palette(Game& g);
+void install_editor_cursor(Game& g);
+void install_editor_buttons(Game& g);
 
 // The tools, made by switch_edit_mode_on.
 engine::Object& make_palette(Game& g, float x, float y);

@@ -172,6 +172,8 @@ void editor_scene_entered(Game& g) {
     }
     if (e.testing && e.returning && g.scene_number() == e.edited_scene) {
         e.testing = e.returning = false;
+        // The stars of a test are no level's: no map may take them over.
+        clear_level_results(g);
         if (level) make_edit_button(g);
         switch_edit_mode_on(g);
         restore_grid(g, e.edited, g.CPUowner);

@@ -85,6 +85,8 @@ TEST(Export, AFinishedTestPlayBecomesALevelWhoseSolutionReplaysToTheExit) {
     EXPECT_EQ(g.game_running, 0);
     EXPECT_EQ(grid_kinds(r), edited);
     ASSERT_TRUE(g.files.exists(game::test_play_file_name));
+    EXPECT_EQ(g.level_stars_earned, 0);  // a test earns the campaign nothing
+    EXPECT_EQ(g.level_star1, 0);
 
     const std::filesystem::path levels = r.dir() / "levels";
     std::filesystem::create_directories(levels);
@@ -106,8 +108,9 @@ TEST(Export, AFinishedTestPlayBecomesALevelWhoseSolutionReplaysToTheExit) {
         if (d["scene"] == "drawn_here") played = true;
     }
     EXPECT_TRUE(played);
+    // Left through the exit: the map the level returned to took its stars.
     EXPECT_NE(dumps.back()["scene"], "drawn_here");
-    EXPECT_EQ(dumps.back()["globals"]["level_star1"], 1);
+    EXPECT_GT(dumps.back()["globals"]["level_stars_total"], 0);
 
     EXPECT_NE(game::export_level(r.dir(), levels / "bad name.scene"), "");
 }

@@ -17,6 +17,7 @@ struct SdlServices::Impl {
     std::filesystem::path assets;
     SDL_Window* window = nullptr;
     std::function<void(std::string_view)> modal;
+    std::function<bool(std::string_view)> question;
     bool started_audio = false;  // we started SDL's audio, so we stop it
     bool mixer_open = false;
     // nullptr: the sound has no loadable file.
@@ -69,6 +70,7 @@ void SdlServices::play_sound(std::string_view name) {
 }
 
 void SdlServices::set_modal(std::function<void(std::string_view)> modal) { impl_->modal = std::move(modal); }
+void SdlServices::set_question(std::function<bool(std::string_view)> question) { impl_->question = std::move(question); }
 
 void SdlServices::message_box(std::string_view text) {
     if (impl_->modal) {
@@ -84,6 +86,7 @@ void SdlServices::message_box(std::string_view text) {
 std::int64_t SdlServices::real_millis() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
 bool SdlServices::ask(std::string_view question) {
+    if (impl_->question) return impl_->question(question);
     const std::string message(question);
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},

@@ -31,6 +31,8 @@ public:
     // Shows a message modally in the window, returning once it is dismissed;
     // without one, the system's own message box is used.
     void set_modal(std::function<void(std::string_view)> modal);
+    // Asks a yes-or-no question modally in the window, likewise.
+    void set_question(std::function<bool(std::string_view)> question);
     bool audio_open() const;
 
     void play_sound(std::string_view name) override;
