@@ -1,11 +1,13 @@
-// Edit mode and the editor's buttons. The edit button o_edit stands in every
-// level scene; its click switches edit mode on (play stops, the tools
+// Edit mode and the editor's buttons. The edit button o_edit is one of the
+// on-screen buttons (made in the start scene, carried into every scene, out
+// of action on the level maps); its click switches edit mode on (play stops, the tools
 // appear, empty cells show, hints go, lava and teleporters turn back into
 // their placeholders) and off again (the tools go and play runs on from the
 // edited grid at the next frame). The load, save and test-play buttons stand
 // below it while edit mode is on.
 #include "core/controller.h"
 #include "core/game.h"
+#include "core/scene_fields.h"
 #include "editor/editor.h"
 #include "editor/parts.h"
 #include "editor/state.h"
@@ -14,7 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr int button_width = 48, button_height = 32, margin = 8;
+constexpr int button_width = 64, button_height = 24, margin = 8;
 constexpr int tick_timer = 0, clock_timer = 10;
 
 constexpr std::string_view leave_question = "The edited level has not been saved. Leave edit mode anyway?";
@@ -22,7 +24,13 @@ constexpr std::string_view load_question = "The edited level has not been saved.
 constexpr std::string_view quit_question = "The edited level has not been saved. Quit anyway?";
 constexpr std::string_view save_failed_message = "The level file could not be written.";
 
-float edit_button_x(const Game& g) { return static_cast<float>(g.scene_width() - button_width - margin); }
+// Where the tools gather: around the edit button, or the top right corner
+// of the scene when there is none.
+engine::World::Area tools_anchor(const Game& g) {
+    for (engine::Object* o : g.objects_of(g.kind_ref("o_edit")))
+        if (o->alive) return g.drawn_area(*o);
+    return {static_cast<float>(g.scene_width() - button_width - margin), margin, button_width, button_height};
+}
 
 bool left_click(engine::Button b) { return b == engine::Button::left; }
 
@@ -98,12 +106,13 @@ void click_edit_button(Game& g) {
 void switch_edit_mode_on(Game& g) {
     EditorState& e = *g.editor;
     g.game_running = 0;
-    const float ex = edit_button_x(g);
+    const engine::World::Area at = tools_anchor(g);
     make_cursor(g, static_cast<float>(g.input().pointer_x()), static_cast<float>(g.input().pointer_y()));
-    make_palette(g, ex - margin - 112, margin);
-    e.load_button = make_button(g, "o_loadlevel", ex, margin + (button_height + margin));
-    e.save_button = make_button(g, "o_savelevel", ex, margin + 2 * (button_height + margin));
-    e.test_button = make_button(g, "o_testlevel", ex, margin + 3 * (button_height + margin));
+    make_palette(g, at.x - margin - palette_width, at.y);
+    const float below = at.y + at.h + margin, step = button_height + margin;
+    e.load_button = make_button(g, "o_loadlevel", at.x, below);
+    e.save_button = make_button(g, "o_savelevel", at.x, below + step);
+    e.test_button = make_button(g, "o_testlevel", at.x, below + 2 * step);
     // Empty cells show while play is stopped (the element's draw step).
     if (const GameKind* hint = g.kind("o_hint"))
         g.for_each(*hint, [&](engine::Object& o) { g.set_kill_timer(static_cast<Thing&>(o), 1); });
@@ -133,13 +142,9 @@ void click_load_button(Game& g) {
 
 bool editor_may_quit(Game& g) { return !has_unsaved_edits(g) || g.ask(quit_question); }
 
-void make_edit_button(Game& g) {
-    g.editor->edit_button = make_button(g, "o_edit", edit_button_x(g), margin);
-}
-
 void forget_tools(Game& g) {
     EditorState& e = *g.editor;
-    e.cursor = e.palette = e.preview = e.load_button = e.save_button = e.test_button = e.edit_button = {};
+    e.cursor = e.palette = e.preview = e.load_button = e.save_button = e.test_button = {};
 }
 
 void install_editor_buttons(Game& g) {
@@ -157,6 +162,10 @@ void install_editor_buttons(Game& g) {
         return k;
     };
     GameKind edit = button("o_edit", "editor_edit", "edit", edit_released);
+    // One of the on-screen buttons, which give it its creation and its place
+    // in every scene.
+    edit.parent = g.kind("o_button");
+    edit.scene_fields = shows_button;
     edit.key = edit_key;
     edit.global_pressed = edit_pressed_anywhere;
     edit.global_released = edit_released_anywhere;

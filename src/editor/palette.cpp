@@ -21,8 +21,6 @@ const GameKind& item_no2object(const Game& g, std::int64_t item_no) {
 
 namespace {
 
-constexpr int palette_width = 112, palette_height = 56;
-
 void show_preview(Game& g, Thing& palette) {
     EditorState& e = *g.editor;
     if (engine::Object* old = g.get(e.preview)) g.remove(*old);

@@ -42,10 +42,9 @@ void watch_test_play_end(Game& g);
 void editor_scene_entering(Game& g);
 void editor_scene_entered(Game& g);
 bool editor_may_quit(Game& g);
-// The edit button of a level scene, and forgetting the tools of a scene that
-// has ended (edit_mode.cpp).
-void make_edit_button(Game& g);
+// Forgetting the tools of a scene that has ended (edit_mode.cpp).
 void forget_tools(Game& g);
+inline constexpr int palette_width = 112, palette_height = 56;
 
 // Places an element of a kind in a cell as painting and loading do: the old
 // element goes, the new one stands in the cell with the owner, visible.

@@ -30,7 +30,7 @@ struct GridSnapshot {
 
 struct EditorState {
     // The tools exist exactly while edit mode is on.
-    engine::Handle edit_button, cursor, palette, preview, load_button, save_button, test_button;
+    engine::Handle cursor, palette, preview, load_button, save_button, test_button;
 
     // The cursor.
     std::int32_t edit_radius = 128;

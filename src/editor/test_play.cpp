@@ -163,18 +163,15 @@ void editor_scene_entered(Game& g) {
     if (!e.testing) forget_history(g);
     else close_stroke(g);
     g.game_running = 1;
-    const bool level = in_level_scene(g);
     if (e.testing && !e.returning && g.scene_number() == e.test_scene && !e.test_entered) {
         e.test_entered = true;
         e.last_pointer_x = e.last_pointer_y = -1;
-        if (level) make_edit_button(g);
         return;
     }
     if (e.testing && e.returning && g.scene_number() == e.edited_scene) {
         e.testing = e.returning = false;
         // The stars of a test are no level's: no map may take them over.
         clear_level_results(g);
-        if (level) make_edit_button(g);
         switch_edit_mode_on(g);
         restore_grid(g, e.edited, g.CPUowner);
         e.unsaved = e.unsaved_before_test != 0;
@@ -186,7 +183,6 @@ void editor_scene_entered(Game& g) {
         return;
     }
     e.unsaved = false;
-    if (level) make_edit_button(g);
 }
 
 std::string export_level(const std::filesystem::path& data_dir, const std::filesystem::path& scene_file) {

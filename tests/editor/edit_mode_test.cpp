@@ -10,9 +10,8 @@ namespace {
 using editor_run::click;
 using editor_run::Level;
 
-// 8 x 6 visible cells: the grid is 10 x 8 with its border. The edit button
-// stands at (200, 8), the palette at (80, 8) with its middle at x 136, the
-// load, save and test buttons below the edit button.
+// 8 x 6 visible cells: the grid is 10 x 8 with its border. The on-screen
+// buttons, the edit button among them, stand along the top right.
 const std::string cave =
     "scene edited\nsize 8 6\nset level_time 90\nmap\n"
     "########\n"
@@ -23,8 +22,6 @@ const std::string cave =
     "########\n"
     "end\n";
 
-const std::string edit_click = click(0, 220, 20);
-const std::string test_click = click(0, 220, 140);
 
 struct EmptyCells : engine::Canvas {
     int drawn = 0;
@@ -49,7 +46,7 @@ TEST(EditMode, StopsTickAndClockWithItsToolsShownAndResumesBoth) {
     const std::int64_t ticks = r->ticks_in_visit, time = r->level_time;
     EXPECT_EQ(empty_cells_drawn(r.game()), 0);
 
-    r.play(edit_click);
+    r.click_on("o_edit");
     EXPECT_EQ(r->game_running, 0);
     EXPECT_EQ(r->level_current, 0);
     for (std::string_view tool : {"o_cursor", "o_choose_item", "o_loadlevel", "o_savelevel"})
@@ -60,7 +57,7 @@ TEST(EditMode, StopsTickAndClockWithItsToolsShownAndResumesBoth) {
     EXPECT_EQ(r->level_time, time);
 
     r->level_current = 4;
-    r.play(edit_click);
+    r.click_on("o_edit");
     EXPECT_EQ(r->game_running, 1);
     EXPECT_EQ(r->level_current, 0);
     for (std::string_view tool : {"o_cursor", "o_choose_item", "o_loadlevel", "o_savelevel", "o_palette_preview"})
@@ -74,12 +71,13 @@ TEST(EditMode, StopsTickAndClockWithItsToolsShownAndResumesBoth) {
 
 TEST(Palette, WrapsBothWaysAndHandsItsItemToTheCursor) {
     Level r(cave);
-    r.play(edit_click);
+    r.click_on("o_edit");
     const auto& e = *r->editor;
-    struct Step { int x; std::int64_t item; std::string_view kind; };
-    for (const Step& s : {Step{100, 71, "o_ice_ghost"}, Step{170, 0, "o_empty"}, Step{170, 1, "o_player"},
-                          Step{100, 0, "o_empty"}}) {
-        r.play(click(0, s.x, 30));
+    // dx: from the palette's middle, to the left (back) or right (on).
+    struct Step { int dx; std::int64_t item; std::string_view kind; };
+    for (const Step& s : {Step{-30, 71, "o_ice_ghost"}, Step{30, 0, "o_empty"}, Step{30, 1, "o_player"},
+                          Step{-30, 0, "o_empty"}}) {
+        r.click_on("o_choose_item", s.dx);
         EXPECT_EQ(e.palette_item_no, s.item);
         EXPECT_EQ(e.item_no, s.item);
         const engine::Object* preview = r->get(e.preview);
@@ -95,7 +93,8 @@ TEST(Palette, WrapsBothWaysAndHandsItsItemToTheCursor) {
 
 TEST(Painting, AStrokeWithTheRightButtonHeldPaintsTheCellsAlongItsPath) {
     Level r(cave);
-    r.play(edit_click + click(3, 170, 30) + click(6, 170, 30) + click(9, 170, 30) + click(12, 170, 30));
+    r.click_on("o_edit");
+    for (int i = 0; i < 4; ++i) r.click_on("o_choose_item", 30);
     ASSERT_EQ(r->editor->item_no, 4);  // o_solid
     // The cursor follows the pointer's moves; each frame paints the cell the
     // cursor was nearest to when the frame began.
@@ -109,7 +108,7 @@ TEST(Painting, AStrokeWithTheRightButtonHeldPaintsTheCellsAlongItsPath) {
 
 TEST(Painting, OnlyTheEditableRectangleTakesPaint) {
     Level r(cave);
-    r.play(edit_click);
+    r.click_on("o_edit");
     const game::GameKind& rock = r->kind_ref("o_rock");
     struct Case { int c, r; bool painted; };
     // maxdx is 10 and maxdy 8: columns 1..7 and rows 1..5.
@@ -123,7 +122,8 @@ TEST(Painting, OnlyTheEditableRectangleTakesPaint) {
 
 TEST(Painting, ErasingThePlayerInEditModeDoesNotRestartTheLevel) {
     Level r(cave);
-    r.play(edit_click + "3 pointer 130 30\n4 pointer 40 40\n5 button_down right\n8 button_up right\n");
+    r.click_on("o_edit");
+    r.play("0 pointer 130 30\n1 pointer 40 40\n5 button_down right\n8 button_up right\n");
     EXPECT_EQ(r.kind_at(1, 1), "o_empty");
     EXPECT_EQ(r.count("o_player"), 0u);
     r.frames(120);
@@ -133,7 +133,8 @@ TEST(Painting, ErasingThePlayerInEditModeDoesNotRestartTheLevel) {
 
 TEST(Cursor, WrapsPastTheRightEdgeAndIgnoresAFarJump) {
     Level r(cave);
-    r.play(edit_click + "3 pointer 250 20\n4 pointer 290 20\n");
+    r.click_on("o_edit");
+    r.play("0 pointer 250 20\n1 pointer 290 20\n");
     const engine::Object* cursor = r->get(r->editor->cursor);
     ASSERT_NE(cursor, nullptr);
     EXPECT_EQ(cursor->x, 290 - 256);
@@ -146,7 +147,8 @@ TEST(Cursor, WrapsPastTheRightEdgeAndIgnoresAFarJump) {
 TEST(Painting, ATouchPaintsOnlyNearTheCursor) {
     Level r(cave);
     r.services.os = "Android";
-    r.play(edit_click + "3 pointer 130 30\n4 pointer 64 64\n");
+    r.click_on("o_edit");
+    r.play("0 pointer 130 30\n1 pointer 64 64\n");
     // A touch far away neither moves the cursor nor paints; dragging on from
     // there moves the cursor along without painting.
     r.play("0 pointer 200 170\n1 button_down left\n2 pointer 210 170\n3 button_up left\n");
@@ -160,7 +162,7 @@ TEST(Painting, ATouchPaintsOnlyNearTheCursor) {
 
 TEST(History, UndoAndRedoTakeWholeStrokes) {
     Level r(cave);
-    r.play(edit_click);
+    r.click_on("o_edit");
     game::Game& g = r.game();
     const game::GameKind& rock = g.kind_ref("o_rock");
     const game::GameKind& gem = g.kind_ref("gem_diamond");
@@ -197,24 +199,24 @@ TEST(History, UndoAndRedoTakeWholeStrokes) {
 TEST(Questions, UnsavedEditsAreNotLeftOrLoadedOverWithoutAYes) {
     Level r(cave);
     game::Game& g = r.game();
-    r.play(edit_click);
+    r.click_on("o_edit");
     ASSERT_TRUE(game::editlevel_save(g));
     game::paint_cell(g, 2, 2, g.kind_ref("o_rock"));
     r.frames(1);
 
     r.services.answer = false;
-    r.play(edit_click);  // leave: no
+    r.click_on("o_edit");  // leave: no
     EXPECT_EQ(r->game_running, 0);
-    r.play(click(0, 220, 60));  // load: no
+    r.click_on("o_loadlevel");  // load: no
     EXPECT_EQ(r.kind_at(2, 2), "o_rock");
     EXPECT_FALSE(g.may_quit());
     EXPECT_EQ(r.services.asked, 3);
 
     r.services.answer = true;
-    r.play(click(0, 220, 60));  // load: yes
+    r.click_on("o_loadlevel");  // load: yes
     EXPECT_EQ(r.kind_at(2, 2), "o_dirt");
     EXPECT_FALSE(game::has_unsaved_edits(g));
-    r.play(edit_click);  // nothing unsaved: no question
+    r.click_on("o_edit");  // nothing unsaved: no question
     EXPECT_EQ(r->game_running, 1);
     EXPECT_TRUE(g.may_quit());
     EXPECT_EQ(r.services.asked, 4);

@@ -33,6 +33,12 @@ inline std::filesystem::path work_dir() {
     return dir;
 }
 
+// The clicks and drags the tests use, as script lines starting at frame f.
+inline std::string click(int f, int x, int y) {
+    return std::to_string(f) + " pointer " + std::to_string(x) + " " + std::to_string(y) + "\n" + std::to_string(f + 1) +
+           " button_down left\n" + std::to_string(f + 2) + " button_up left\n";
+}
+
 class AnsweringServices : public engine::Services {
 public:
     bool answer = true;
@@ -95,17 +101,23 @@ public:
     }
     std::size_t count(std::string_view kind) const { return game_->count_of(game_->kind_ref(kind)); }
 
+    // A click (pointer, press, release in three frames) at the middle of the
+    // first object of a kind, shifted by dx pixels.
+    void click_on(std::string_view kind, int dx = 0) {
+        for (engine::Object* o : game_->objects_of(game_->kind_ref(kind))) {
+            if (!o->alive) continue;
+            const auto area = game_->drawn_area(*o);
+            play(click(0, static_cast<int>(area.x + area.w / 2) + dx, static_cast<int>(area.y + area.h / 2)));
+            return;
+        }
+        ADD_FAILURE() << "no " << kind << " to click";
+    }
+
     AnsweringServices services;
 
 private:
     std::filesystem::path dir_;
     std::unique_ptr<game::Game> game_;
 };
-
-// The clicks and drags the tests use, as script lines starting at frame f.
-inline std::string click(int f, int x, int y) {
-    return std::to_string(f) + " pointer " + std::to_string(x) + " " + std::to_string(y) + "\n" + std::to_string(f + 1) +
-           " button_down left\n" + std::to_string(f + 2) + " button_up left\n";
-}
 
 }  // namespace editor_run

@@ -8,7 +8,6 @@
 
 namespace {
 
-using editor_run::click;
 using editor_run::Level;
 
 const std::string cave =
@@ -21,7 +20,6 @@ const std::string cave =
     "########\n"
     "end\n";
 
-const std::string edit_click = click(0, 220, 20);
 
 std::vector<std::string> grid_kinds(Level& r) {
     std::vector<std::string> kinds;
@@ -37,7 +35,8 @@ void write_level_file(game::Game& g, const game::ValueList& values) {
 TEST(LevelFile, SavePaintLoadGivesTheSavedKindsBackColumnByColumn) {
     Level r(cave);
     game::Game& g = r.game();
-    r.play(edit_click + click(3, 220, 100));  // the save button
+    r.click_on("o_edit");
+    r.click_on("o_savelevel");
     const std::vector<std::string> saved = grid_kinds(r);
 
     // Column by column, the border included.
@@ -56,7 +55,7 @@ TEST(LevelFile, SavePaintLoadGivesTheSavedKindsBackColumnByColumn) {
     for (int c : {1, 2, 5, 6}) game::paint_cell(g, c, 1, g.kind_ref("gem_emerald"));
     r.frames(1);
     ASSERT_NE(grid_kinds(r), saved);
-    r.play(click(0, 220, 60));  // the load button
+    r.click_on("o_loadlevel");
     std::vector<std::string> loaded = grid_kinds(r);
     EXPECT_EQ(r.kind_at(5, 1), "o_solidLava");
     EXPECT_EQ(r.kind_at(6, 1), "o_solidTP");
@@ -96,7 +95,7 @@ TEST(LevelFile, MissingDamagedOrForeignFilesLoadNothing) {
     };
     for (const Case& k : cases) {
         Level r(cave);
-        r.play(edit_click);
+        r.click_on("o_edit");
         k.make(r.game());
         const std::vector<std::string> before = grid_kinds(r);
         EXPECT_FALSE(game::editlevel_load(r.game(), r->CPUowner)) << k.what;
@@ -113,7 +112,7 @@ TEST(LevelFile, MissingDamagedOrForeignFilesLoadNothing) {
 TEST(LevelFile, AFileOfOtherDimensionsResizesTheGrid) {
     Level r(cave);
     game::Game& g = r.game();
-    r.play(edit_click);
+    r.click_on("o_edit");
     game::Thing* outside = g.cell(8, 6);
     // 6 x 5 cells, of which the list names only the first column and a half.
     write_level_file(g, {std::string("LevelDat001"), 6.0, 5.0, std::string("o_solid"), std::string("o_rock"),

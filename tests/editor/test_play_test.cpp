@@ -12,7 +12,6 @@
 
 namespace {
 
-using editor_run::click;
 using editor_run::Level;
 
 const std::string corridor =
@@ -23,8 +22,6 @@ const std::string corridor =
     "########\n"
     "end\n";
 
-const std::string edit_click = click(0, 220, 20);
-const std::string test_click = click(0, 220, 140);
 
 std::vector<std::string> grid_kinds(Level& r) {
     std::vector<std::string> kinds;
@@ -36,13 +33,14 @@ std::vector<std::string> grid_kinds(Level& r) {
 TEST(TestPlay, LeavingTheTestBringsTheEditedGridBackInEditMode) {
     Level r(corridor);
     game::Game& g = r.game();
-    r.play(edit_click);
+    r.click_on("o_edit");
     game::paint_cell(g, 3, 2, g.kind_ref("o_rock"));
     r.frames(1);
     const std::vector<std::string> edited = grid_kinds(r);
     const int edited_scene = g.scene_number();
 
-    r.play(test_click, 40);
+    r.click_on("o_testlevel");
+    r.frames(37);
     EXPECT_TRUE(game::in_test_play(g));
     EXPECT_NE(g.scene_number(), edited_scene);
     EXPECT_EQ(g.game_running, 1);
@@ -50,7 +48,7 @@ TEST(TestPlay, LeavingTheTestBringsTheEditedGridBackInEditMode) {
     r.play("0 key_down down\n30 key_up down\n", 40);  // the player digs into the edited grid
     EXPECT_NE(grid_kinds(r), edited);
 
-    r.play(edit_click, 3);  // the edit button ends the test
+    r.click_on("o_edit");  // the edit button ends the test
     r.frames(1);
     EXPECT_FALSE(game::in_test_play(g));
     EXPECT_EQ(g.scene_number(), edited_scene);
@@ -72,12 +70,13 @@ std::vector<nlohmann::json> read_dumps(const std::filesystem::path& file) {
 TEST(Export, AFinishedTestPlayBecomesALevelWhoseSolutionReplaysToTheExit) {
     Level r(corridor);
     game::Game& g = r.game();
-    r.play(edit_click);
+    r.click_on("o_edit");
     game::paint_cell(g, 6, 1, g.kind_ref("o_exit_open"));
     game::paint_cell(g, 4, 2, g.kind_ref("gem_diamond"));
     r.frames(1);
     const std::vector<std::string> edited = grid_kinds(r);
-    r.play(test_click, 50);
+    r.click_on("o_testlevel");
+    r.frames(47);
     ASSERT_TRUE(game::in_test_play(g));
     r.play("0 key_down right\n", 120);
     // Through the exit: back in edit mode on the edited grid, the test kept.
