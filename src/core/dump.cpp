@@ -25,6 +25,24 @@ void scene_fields_to_json(const SceneThing& t, nlohmann::json& out) {
     }
 }
 
+// Lava and teleporters stand over a cell; a teleporter also shows its
+// partner's cell (or "self"), what it recorded and its rest counter.
+void overlay_to_json(const Game& g, const Thing& t, nlohmann::json& j) {
+    j["col"] = t.posx;
+    j["row"] = t.posy;
+    if (t.kind != g.k_teleporter) return;
+    const auto& tp = static_cast<const SceneThing&>(t);
+    const Thing* partner = tp.TP_linked.is_null() ? &t : g.thing(tp.TP_linked);
+    if (partner == &t) j["TP_linked"] = "self";
+    else if (partner) j["TP_linked"] = nlohmann::json::array({partner->posx, partner->posy});
+    else j["TP_linked"] = nullptr;
+    const Thing* content = tp.content.is_null() ? &t : g.thing(tp.content);
+    if (content == &t) j["content"] = "self";
+    else if (content) j["content"] = std::string(content->kind->name);
+    else j["content"] = nullptr;
+    j["dirty"] = tp.TP_dirty;
+}
+
 }  // namespace
 
 nlohmann::json dump_state(const Game& g) {
@@ -75,6 +93,7 @@ nlohmann::json dump_state(const Game& g) {
         j["y"] = t.y;
         j["active"] = t.active;
         if (const auto* scene_thing = dynamic_cast<const SceneThing*>(&t)) scene_fields_to_json(*scene_thing, j);
+        if (t.kind == g.k_lava || t.kind == g.k_teleporter) overlay_to_json(g, t, j);
         objects.push_back(std::move(j));
     }
     d["objects"] = std::move(objects);

@@ -140,6 +140,14 @@ struct SceneThing : Thing {
     std::int32_t my_swipe_pos_x = -1, my_swipe_pos_y = -1;
     std::int32_t my_swipe_pos_new_x = -1, my_swipe_pos_new_y = -1;
     std::int32_t showme = 0;  // the touch marker is shown
+    // Teleporters (overlays, made as scene objects): the partner, a null
+    // handle meaning the teleporter itself while unlinked; the rest counter
+    // (their own `dirty`), lowered only by the teleporter's own runs and not
+    // by the tick's commit pass; and the frame of the last exchange, for
+    // the flash it shows.
+    engine::Handle TP_linked;
+    std::int32_t TP_dirty = 0;
+    std::int64_t TP_exchanged_frame = -1;
 };
 
 }  // namespace game

@@ -47,6 +47,8 @@ void Visit::read_os() {
 
 namespace {
 
+constexpr std::int64_t tick_frames = 10;  // from one tick to the next
+
 // How many rows ahead of the scan the next column's elements are fetched.
 constexpr std::int64_t prefetch_rows = 16;
 
@@ -184,9 +186,14 @@ void run_tick(Game& g) {
     // The commit pass: every acted mark, in the grid and beyond it, is
     // lowered by one (see Game::dirty).
     g.commit_acted_marks();
-    if (Thing* ctl = g.controller()) g.set_timer(*ctl, 0, 10);
+    if (Thing* ctl = g.controller()) g.set_timer(*ctl, 0, tick_frames);
+    // Lava and teleporters act once between two ticks, on the grid as this
+    // tick leaves it. Their run falls in the last frame before the next
+    // tick: armed for the tick's own 10 frames, it would share that tick's
+    // frame, where the controller's timer fires first and this re-arming
+    // would put the overlays' run off again, every tick.
     for (const GameKind* k : {g.k_lava, g.k_teleporter})
-        if (k) g.for_each(*k, [&](engine::Object& o) { g.set_timer(o, 0, 10); });
+        if (k) g.for_each(*k, [&](engine::Object& o) { g.set_timer(o, 0, tick_frames - 1); });
     ++g.ticks_in_visit;
     if (g.on_tick_completed) g.on_tick_completed();
 }

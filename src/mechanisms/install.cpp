@@ -1,9 +1,54 @@
-// Hooks the machines, alien wheels, lava and teleporters onto the game.
+// Hooks the machines, alien wheels, lava and teleporters onto the game: the
+// lever's switch on the machine kinds, the wheels' start, stop and turning,
+// the placeholders' unpacking, and the two overlay kinds with their pictures.
+// Called once when a Game is built (core/game.cpp, through
+// install_mechanisms); the game looks the overlay kinds up right after.
 #include "core/game.h"
 #include "core/subsystems.h"
+#include "mechanisms/mechanisms.h"
 
 namespace game {
 
-void install_mechanisms(Game&) {}
+namespace {
+
+// Overlays are built on the element record (a cell, an owner, a content) but
+// are no grid elements: the fill leaves them out and they are made as scene
+// objects, which carry the teleporter's own fields.
+GameKind overlay_kind(Game& g, std::string_view name, engine::Colour tile, std::string_view label) {
+    GameKind k;
+    k.name = name;
+    k.parent = g.k_levelobject;
+    k.picture = name;
+    k.tile = tile;
+    k.label = label;
+    k.on_create = overlay_create;
+    return k;
+}
+
+}  // namespace
+
+void install_mechanisms(Game& g) {
+    // The other machine kinds take the conveyor's handler (catalogue order).
+    g.kind_for_install("o_conveyer").on_timer = machine_timer;
+    g.pictures.add_placeholder("lever_up", 32, 32, engine::Colour{150, 150, 60, 255}, "lever ^");
+    g.pictures.add_placeholder("lever_down", 32, 32, engine::Colour{200, 200, 70, 255}, "lever v");
+
+    g.kind_for_install("o_alien_wheel").on_timer = resting_wheel_timer;
+    GameKind& spinning = g.kind_for_install("o_alien_wheel_spinning");
+    spinning.on_timer = spinning_wheel_timer;
+    spinning.step = spinning_wheel_step;
+
+    g.kind_for_install("o_solidLava").on_timer = unpack_lava;
+    g.kind_for_install("o_solidTP").on_timer = unpack_teleporter;
+
+    GameKind lava = overlay_kind(g, "o_lava", engine::Colour{255, 120, 10, 255}, "LAVA");
+    lava.on_timer = lava_timer;
+    lava.draw = lava_draw;
+    g.add_kind(lava);
+    GameKind tp = overlay_kind(g, "o_TP", engine::Colour{170, 90, 255, 255}, "TP");
+    tp.on_timer = teleporter_timer;
+    tp.draw = teleporter_draw;
+    g.add_kind(tp);
+}
 
 }  // namespace game
