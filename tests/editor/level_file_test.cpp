@@ -35,7 +35,11 @@ void write_level_file(game::Game& g, const game::ValueList& values) {
 TEST(LevelFile, SavePaintLoadGivesTheSavedKindsBackColumnByColumn) {
     Level r(cave);
     game::Game& g = r.game();
+    r.frames(60);  // the placeholders have unpacked into their overlays
+    ASSERT_EQ(r.count("o_lava"), 1u);
+    ASSERT_EQ(r.count("o_TP"), 1u);
     r.click_on("o_edit");
+    EXPECT_EQ(r.count("o_lava") + r.count("o_TP"), 0u);
     r.click_on("o_savelevel");
     const std::vector<std::string> saved = grid_kinds(r);
 
@@ -70,6 +74,12 @@ TEST(LevelFile, SavePaintLoadGivesTheSavedKindsBackColumnByColumn) {
     EXPECT_EQ(loaded, saved);
     EXPECT_EQ(r->count_of(*r->k_player), 1u);
     for (const auto& cell : r->level) EXPECT_EQ(cell.get()->owner, r->CPUowner);
+
+    // Once play runs again, they unpack as a designed level's do.
+    r.click_on("o_edit");
+    r.frames(30);
+    EXPECT_EQ(r.count("o_lava"), 1u);
+    EXPECT_EQ(r.count("o_TP"), 1u);
 }
 
 TEST(LevelFile, MissingDamagedOrForeignFilesLoadNothing) {
