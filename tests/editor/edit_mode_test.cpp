@@ -20,7 +20,8 @@ const std::string cave =
     "#.O....#\n"
     "#......#\n"
     "########\n"
-    "end\n";
+    "end\n"
+    "at o_hint 96 96 hint_text=\"Dig!\"\n";
 
 
 struct EmptyCells : engine::Canvas {
@@ -52,6 +53,9 @@ TEST(EditMode, StopsTickAndClockWithItsToolsShownAndResumesBoth) {
     for (std::string_view tool : {"o_cursor", "o_choose_item", "o_loadlevel", "o_savelevel"})
         EXPECT_EQ(r.count(tool), 1u) << tool;
     EXPECT_GT(empty_cells_drawn(r.game()), 0);
+    ASSERT_EQ(r.count("o_hint"), 1u);
+    r.frames(1);
+    EXPECT_EQ(r.count("o_hint"), 0u);  // hints go a frame after edit mode begins
     r.frames(200);
     EXPECT_EQ(r->ticks_in_visit, ticks);
     EXPECT_EQ(r->level_time, time);
