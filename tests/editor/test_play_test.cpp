@@ -57,6 +57,8 @@ TEST(TestPlay, LeavingTheTestBringsTheEditedGridBackInEditMode) {
     EXPECT_EQ(grid_kinds(r), edited);
     EXPECT_TRUE(game::has_unsaved_edits(g));
     EXPECT_FALSE(g.files.exists(game::test_play_file_name));  // it never reached the exit
+    EXPECT_TRUE(game::undo_stroke(g));  // the painting before the test can still be undone
+    EXPECT_EQ(r.kind_at(3, 2), "o_dirt");
 }
 
 std::vector<nlohmann::json> read_dumps(const std::filesystem::path& file) {
