@@ -1,11 +1,10 @@
 // Edit mode and the editor's buttons. The edit button o_edit is one of the
 // on-screen buttons (made in the start scene, carried into every scene, out
-// of action on the level maps); its click switches edit mode on (play stops, the tools
-// appear, empty cells show, hints go, lava and teleporters turn back into
-// their placeholders) and off again (the tools go and play runs on from the
-// edited grid at the next frame). The load, save and test-play buttons stand
-// below it while edit mode is on.
-#include "core/controller.h"
+// of action on the level maps); its click switches edit mode on (play stops,
+// the tools appear, empty cells show, hints go, lava and teleporters turn
+// back into their placeholders) and off again (the tools go and play runs on
+// from the edited grid at the next frame). The load, save and test-play
+// buttons stand below it while edit mode is on.
 #include "core/game.h"
 #include "core/scene_fields.h"
 #include "editor/editor.h"
