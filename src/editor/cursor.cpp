@@ -130,7 +130,8 @@ void install_editor_cursor(Game& g) {
     GameKind cursor;
     cursor.name = "o_cursor";
     cursor.step = cursor_step;
-    cursor.draw = cursor_draw;
+    cursor.draw = draw_nothing;
+    cursor.draw_screen = cursor_draw;
     cursor.key = cursor_key;
     cursor.destroy = cursor_destroy;
     g.add_kind(cursor);

@@ -158,6 +158,8 @@ void install_editor_buttons(Game& g) {
         k.picture_width = button_width;
         k.picture_height = button_height;
         k.pointer_released = released;
+        k.draw = draw_nothing;
+        k.draw_screen = draw_on_screen;
         return k;
     };
     GameKind edit = button("o_edit", "editor_edit", "edit", edit_released);

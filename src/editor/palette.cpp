@@ -56,6 +56,8 @@ void palette_draw_screen(engine::World& w, engine::Object& o) {
     engine::Canvas* canvas = g.canvas();
     if (!canvas) return;
     const EditorState& e = *g.editor;
+    g.draw_self(o, *canvas);
+    if (const engine::Object* preview = g.get(e.preview)) g.draw_self(*preview, *canvas);
     engine::TextDraw t;
     t.y = o.y + palette_height - 14;
     t.x = o.x + palette_width / 2.0f;
@@ -91,6 +93,7 @@ void install_editor_palette(Game& g) {
     palette.picture = "editor_palette";
     palette.pointer_released = palette_released;
     palette.destroy = palette_destroy;
+    palette.draw = draw_nothing;
     palette.draw_screen = palette_draw_screen;
     palette.picture_width = palette_width;
     palette.picture_height = palette_height;
@@ -99,6 +102,7 @@ void install_editor_palette(Game& g) {
 
     GameKind preview;
     preview.name = "o_palette_preview";
+    preview.draw = draw_nothing;  // the palette draws it
     g.add_kind(preview);
 }
 

@@ -42,6 +42,13 @@ void watch_test_play_end(Game& g);
 void editor_scene_entering(Game& g);
 void editor_scene_entered(Game& g);
 bool editor_may_quit(Game& g);
+// The editor's tools are drawn over the scene, in the screen layer: cells
+// painted later would otherwise cover them.
+inline void draw_nothing(engine::World&, engine::Object&) {}
+inline void draw_on_screen(engine::World& w, engine::Object& o) {
+    if (w.canvas()) w.draw_self(o, *w.canvas());
+}
+
 // Forgetting the tools of a scene that has ended (edit_mode.cpp).
 void forget_tools(Game& g);
 inline constexpr int palette_width = 112, palette_height = 56;
