@@ -48,6 +48,12 @@ void button_scene_start(engine::World& w, engine::Object& o) {
     b.yscale = height / b.init_rh * b.init_yscale;
 }
 
+// Buttons stand over the scene's elements, in the screen layer.
+void button_draw_nothing(engine::World&, engine::Object&) {}
+void button_draw_screen(engine::World& w, engine::Object& o) {
+    if (w.canvas()) w.draw_self(o, *w.canvas());
+}
+
 void reboot_released(engine::World& w, engine::Object& o, engine::Button b) {
     if (is_click(b)) w.goto_scene(scene_thing(o).my_goto_room);
 }
@@ -137,6 +143,8 @@ void install_buttons(Game& g) {
     family.persistent = true;
     family.create = button_create;
     family.scene_start = button_scene_start;
+    family.draw = button_draw_nothing;
+    family.draw_screen = button_draw_screen;
     family.scene_fields = shows_button;
     const GameKind& button = g.add_kind(family);
 

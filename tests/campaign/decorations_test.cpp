@@ -7,26 +7,14 @@
 #include <set>
 
 #include "campaign/campaign.h"
+#include "campaign/campaign_run.h"
+#include "campaign/recording_canvas.h"
 #include "campaign/text_effect.h"
 #include "support/fixture.h"
 
 namespace {
 
-// Keeps the texts drawn in one frame.
-class TextRecorder final : public engine::Canvas {
-public:
-    struct Text {
-        std::string text;
-        float x, y;
-        engine::Colour colour;
-    };
-    std::vector<Text> texts;
-    void picture(const engine::PictureDraw&) override {}
-    void text(const engine::TextDraw& t) override { texts.push_back({std::string(t.text), t.x, t.y, t.colour}); }
-    void circle(float, float, float, engine::Colour) override {}
-    void arrow(float, float, float, float, float, engine::Colour) override {}
-    void rect(float, float, float, float, engine::Colour, bool) override {}
-};
+using TextRecorder = campaign_test::RecordingCanvas;
 
 std::vector<TextRecorder::Text> hint_texts(fixture::Scene& s) {
     TextRecorder canvas;
@@ -173,6 +161,27 @@ TEST(TextEffect, TheGlyphTable) {
         pictures.insert(p);
     }
     EXPECT_EQ(pictures.size(), 12u);
+}
+
+// Each map's credit line is framed by nine picture codes on each side, the
+// second map's the mirror of the first's.
+TEST(TextEffect, TheMapsCreditLinesAreFramedByPictureCodes) {
+    campaign_test::Campaign run(campaign_test::fresh_data_dir());
+    const std::string forward = "_b_k_h_g_s_m_d_p_B", backward = "_B_p_d_m_s_g_h_k_b";
+    const std::pair<int, std::pair<std::string, std::string>> maps[] = {{1, {forward, backward}}, {2, {backward, forward}}};
+    for (const auto& [number, frame] : maps) {
+        std::vector<std::string> texts;
+        for (const engine::PlacedObject& p : run.g().scenes[static_cast<std::size_t>(number)].placed)
+            if (p.kind->name == "o_FX_text")
+                for (const auto& [field, value] : p.fields)
+                    if (field == "fxtext") texts.push_back(value);
+        ASSERT_EQ(texts.size(), 1u) << number;
+        const std::string& t = texts[0];
+        ASSERT_GT(t.size(), 2 * forward.size());
+        EXPECT_EQ(t.substr(0, forward.size()), frame.first) << number;
+        EXPECT_EQ(t.substr(t.size() - forward.size()), frame.second) << number;
+        EXPECT_NE(t.find('@'), std::string::npos) << "a contact address";
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/runner.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_run.h"
+#include "campaign/recording_canvas.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
 
@@ -89,10 +90,10 @@ TEST(LevelMapRunner, FirstStartShowsTheFirstMapWithOnlyLevelZeroOpen) {
 // before level 0's in tile order, so it unlocks in the frame after.
 TEST(LevelMapRunner, LevelZeroWonWithOneStarUnlocksLevelOneAFrameLater) {
     const auto dir = fresh_data_dir();
-    // Level 0's tile stands at (40, 52), 56 pixels a side; in the 512 x 416
+    // Level 0's tile stands at (64, 52), 56 pixels a side; in the 512 x 416
     // level the win button stands at (452.8, 6.9), 51.2 x 20.8 pixels.
     const auto dumps = run_runner(dir,
-                                  "3 pointer 68 80\n3 button_down left\n4 button_up left\n"
+                                  "3 pointer 92 80\n3 button_down left\n4 button_up left\n"
                                   "8 pointer 478 17\n8 button_down left\n9 button_up left\n",
                                   14);
     // A frame's dump is written after its end, where the scene change takes
@@ -204,6 +205,88 @@ TEST(LevelMap, ALockedTileOnlySparksAndAnOpenOneOpensItsLevel) {
     EXPECT_EQ(run.g().level_star2, 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "Overworld1.lvlmap"));
     EXPECT_TRUE(run.object("o_reboot")->active);
+}
+
+TEST(LevelMap, OnlyAnOpenTileShowsItsNameWhileThePointerIsOverIt) {
+    Campaign run(fresh_data_dir());
+    game::Game& g = run.g();
+    const auto over = [&](game::SceneThing* t) {
+        const engine::World::Area a = g.drawn_area(*t);
+        run.pointer(static_cast<int>(a.x + a.w / 2), static_cast<int>(a.y + a.h / 2));
+    };
+    over(run.tile(0));
+    EXPECT_EQ(run.tile(0)->show_name, 1);
+    over(run.tile(1));
+    EXPECT_EQ(run.tile(0)->show_name, 0);
+    EXPECT_EQ(run.tile(1)->show_name, 0);  // locked
+}
+
+// Texts are centred on the tile's middle; the stars stand a star's width
+// apart, half a star below the tile's box.
+TEST(LevelMap, TilesAndTheDeleteButtonDrawTheirTextsAndStars) {
+    Campaign run(fresh_data_dir());
+    game::Game& g = run.g();
+    g.level_current = 0;
+    run.finish_level(false, false);
+    const engine::World::Area open = g.drawn_area(*run.tile(0)), locked = g.drawn_area(*run.tile(17));
+    const float ox = open.x + open.w / 2, oy = open.y + open.h / 2;
+    const float lx = locked.x + locked.w / 2, ly = locked.y + locked.h / 2;
+    auto drawn = [&] {
+        campaign_test::RecordingCanvas canvas;
+        g.render(canvas);
+        return canvas;
+    };
+    using T = campaign_test::RecordingCanvas::Text;
+    auto same = [](const T& t, float x, float y, engine::Colour c) { return t.x == x && t.y == y && t.colour == c; };
+    const engine::Colour grey{128, 128, 128, 255};
+
+    campaign_test::RecordingCanvas plain = drawn();
+    const auto zero = plain.texts_of("0"), seventeen = plain.texts_of("17");
+    ASSERT_EQ(zero.size(), 1u);
+    EXPECT_TRUE(same(zero[0], ox, oy, engine::black));
+    ASSERT_EQ(seventeen.size(), 1u);
+    EXPECT_TRUE(same(seventeen[0], lx, ly, engine::white));
+    std::vector<campaign_test::RecordingCanvas::Picture> stars;
+    for (const auto& p : plain.pictures)
+        if (p.name.rfind("star_", 0) == 0 && p.y > oy && p.y < open.y + open.h + 16 && p.x > open.x - 24 &&
+            p.x < open.x + open.w + 8)
+            stars.push_back(p);
+    ASSERT_EQ(stars.size(), 3u);
+    const std::string names[] = {"star_exit", "star_unearned", "star_unearned"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(stars[static_cast<std::size_t>(i)].name, names[i]);
+        EXPECT_EQ(stars[static_cast<std::size_t>(i)].x, ox + static_cast<float>(i - 1) * 16 - 8);
+        EXPECT_EQ(stars[static_cast<std::size_t>(i)].y, oy + open.h / 2);
+    }
+    auto alpha_at = [&](const engine::World::Area& a) {
+        for (const auto& p : plain.pictures)
+            if (p.name == "level_tile" && p.x == a.x && p.y == a.y) return p.alpha;
+        return -1.0f;
+    };
+    EXPECT_EQ(alpha_at(open), 1.0f);
+    EXPECT_EQ(alpha_at(locked), 0.2f);
+
+    run.pointer(static_cast<int>(ox), static_cast<int>(oy));
+    campaign_test::RecordingCanvas hovered = drawn();
+    const auto label = hovered.texts_of("Level0"), name = hovered.texts_of("dirt_and_emeralds");
+    ASSERT_EQ(label.size(), 3u);
+    ASSERT_EQ(name.size(), 3u);
+    const float top = oy - 2 * game::text_font_size;
+    EXPECT_TRUE(same(label[0], ox, top, engine::black));
+    EXPECT_TRUE(same(label[1], ox + 4, top + 4, grey));
+    EXPECT_TRUE(same(label[2], ox + 2, top + 2, engine::white));
+    EXPECT_TRUE(same(name[2], ox + 2, oy + 2, engine::white));
+    EXPECT_TRUE(hovered.texts_of("0").empty());
+
+    const engine::World::Area kill = g.drawn_area(*run.object("o_KILL_SAVEGAME"));
+    const float kx = kill.x + kill.w / 2, ky = kill.y + kill.h / 2;
+    const auto offer = drawn().texts_of("Delete SaveGame");
+    ASSERT_EQ(offer.size(), 3u);
+    EXPECT_TRUE(same(offer[0], kx, ky, grey));
+    EXPECT_TRUE(same(offer[1], kx + 4, ky + 4, engine::black));
+    EXPECT_TRUE(same(offer[2], kx + 2, ky + 2, engine::white));
+    run.click("o_KILL_SAVEGAME");
+    EXPECT_EQ(drawn().texts_of("Are you sure ???").size(), 3u);
 }
 
 TEST(LevelMap, StoredRecordsReplaceTheSceneSettingsAndShortFilesAreReported) {
