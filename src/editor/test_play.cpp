@@ -166,6 +166,13 @@ void editor_scene_entered(Game& g) {
     if (e.testing && !e.returning && g.scene_number() == e.test_scene && !e.test_entered) {
         e.test_entered = true;
         e.last_pointer_x = e.last_pointer_y = -1;
+        // Keys and buttons still held when the test began are pressed at its
+        // first frame, so that the replay holds them too.
+        for (int k = 1; k < static_cast<int>(engine::Key::count); ++k)
+            if (g.input().held(static_cast<engine::Key>(k)))
+                e.recording += "t 0+0 key_down " + std::string(engine::key_name(static_cast<engine::Key>(k))) + '\n';
+        for (const engine::Button b : {engine::Button::left, engine::Button::right})
+            if (g.input().button_held(b)) e.recording += std::string("t 0+0 button_down ") + (b == engine::Button::left ? "left" : "right") + '\n';
         return;
     }
     if (e.testing && e.returning && g.scene_number() == e.edited_scene) {

@@ -77,10 +77,11 @@ TEST(Export, AFinishedTestPlayBecomesALevelWhoseSolutionReplaysToTheExit) {
     game::paint_cell(g, 4, 2, g.kind_ref("gem_diamond"));
     r.frames(1);
     const std::vector<std::string> edited = grid_kinds(r);
+    // The right arrow is already held when the test begins.
+    r.play("0 key_down right\n", 1);
     r.click_on("o_testlevel");
-    r.frames(47);
     ASSERT_TRUE(game::in_test_play(g));
-    r.play("0 key_down right\n", 120);
+    r.play("", 120);
     // Through the exit: back in edit mode on the edited grid, the test kept.
     EXPECT_FALSE(game::in_test_play(g));
     EXPECT_EQ(g.game_running, 0);
@@ -113,7 +114,10 @@ TEST(Export, AFinishedTestPlayBecomesALevelWhoseSolutionReplaysToTheExit) {
     EXPECT_NE(dumps.back()["scene"], "drawn_here");
     EXPECT_GT(dumps.back()["globals"]["level_stars_total"], 0);
 
+    // A name that is no scene name, and a folder without a finished test.
     EXPECT_NE(game::export_level(r.dir(), levels / "bad name.scene"), "");
+    EXPECT_NE(game::export_level(r.dir() / "replay", levels / "other.scene"), "");
+    EXPECT_FALSE(std::filesystem::exists(levels / "other.scene"));
 }
 
 }  // namespace
