@@ -70,10 +70,6 @@ bool in_test_play(const Game& g);
 // brings the edited grid back in edit mode.
 void start_test_play(Game& g);
 void end_test_play(Game& g);
-// The edited grid as a scene file: size, speed and settings of the scene it
-// was edited in, the whole grid as map rows (put lines for kinds without a
-// map character).
-std::string edited_grid_scene_text(const Game& g, std::string_view scene_name);
 // Writes the last test-play that reached the exit from the data folder's
 // test-play file as SCENE_FILE and its solution script as solutions/STEM.input
 // beside it. Empty on success, else a one-line message.

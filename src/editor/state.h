@@ -55,7 +55,7 @@ struct EditorState {
     int edited_scene = -1;           // the scene the grid was edited in
     int test_scene = -1;             // the roster's test scene
     GridSnapshot edited;
-    std::int64_t unsaved_before_test = 0;
+    bool unsaved_before_test = false;
     std::string test_scene_body;     // the scene text without its name line
     std::string recording;           // input script lines
     std::int32_t last_pointer_x = -1, last_pointer_y = -1;

@@ -25,7 +25,9 @@ namespace {
 constexpr std::string_view test_scene_name = "editor_test_play";
 constexpr std::int64_t test_seed = 1;
 
-// The scene text after its "scene NAME" line.
+// The edited grid as a scene file, after its "scene NAME" line: the size,
+// speed and settings of the scene it was edited in, the whole grid as map
+// rows in the default legend, and put lines for kinds without a character.
 std::string scene_body(const Game& g, int edited_scene) {
     const engine::SceneDef& def = g.scenes.at(static_cast<std::size_t>(edited_scene));
     std::ostringstream out;
@@ -67,7 +69,8 @@ bool recording(const Game& g) {
 void keep_finished_test(Game& g) {
     const EditorState& e = *g.editor;
     ValueList values{std::string(test_play_file_name), e.test_scene_body, e.recording, static_cast<double>(e.test_seed)};
-    string_save_encrypted(g, value_list_to_text(values), test_play_file_name);
+    if (!string_save_encrypted(g, value_list_to_text(values), test_play_file_name))
+        g.show_message("The finished test-play could not be kept.");
 }
 
 void go_back_to_the_edited_scene(Game& g) {
@@ -78,10 +81,6 @@ void go_back_to_the_edited_scene(Game& g) {
 
 }  // namespace
 
-std::string edited_grid_scene_text(const Game& g, std::string_view scene_name) {
-    return "scene " + std::string(scene_name) + '\n' + scene_body(g, g.scene_number());
-}
-
 bool in_test_play(const Game& g) { return g.editor && g.editor->testing; }
 
 void start_test_play(Game& g) {
@@ -90,7 +89,7 @@ void start_test_play(Game& g) {
     close_stroke(g);
     e.edited = snapshot_grid(g);
     e.edited_scene = g.scene_number();
-    e.unsaved_before_test = e.unsaved ? 1 : 0;
+    e.unsaved_before_test = e.unsaved;
     e.test_scene_body = scene_body(g, e.edited_scene);
     SceneParse parsed = parse_scene_text(g, "scene " + std::string(test_scene_name) + '\n' + e.test_scene_body, "test play");
     if (!parsed.scene) {
@@ -181,7 +180,7 @@ void editor_scene_entered(Game& g) {
         clear_level_results(g);
         switch_edit_mode_on(g);
         restore_grid(g, e.edited, g.CPUowner);
-        e.unsaved = e.unsaved_before_test != 0;
+        e.unsaved = e.unsaved_before_test;
         return;
     }
     if (e.testing && !e.returning) {
