@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         std::cout << "gleamhollow " << GLEAMHOLLOW_VERSION << "\n";
         return 0;
     }
+    if (!options.export_level.empty()) return app::export_level_command(options, std::cout, std::cerr);
     if (options.headless) return app::run_headless(options, std::cout, std::cerr);
 
     // An input script plays into the window as if typed (a scripted play).

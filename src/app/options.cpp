@@ -10,7 +10,7 @@ std::string usage() {
            "                   [--smooth] [--volume 0-100]\n"
            "                   [--headless] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
            "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE] [--speed]\n"
-           "                   [--frame-stats FILE]\n"
+           "                   [--frame-stats FILE] [--export-level FILE]\n"
            "                   [--help] [--version]\n";
 }
 

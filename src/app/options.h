@@ -25,6 +25,7 @@ struct Options {
     std::string levels_dir;
     bool speed = false;         // headless: report frames per second of real time
     std::string frame_stats;    // window: where to write the frame timings at exit
+    std::string export_level;   // scene file to write from the last finished test-play
     bool help = false;
     bool version = false;
 };

@@ -22,6 +22,10 @@
 
 namespace app {
 
+std::filesystem::path data_dir_of(const Options& options) {
+    return options.data_dir.empty() ? platform::user_data_dir() : std::filesystem::path(options.data_dir);
+}
+
 Setup set_up_game(const Options& options) {
     Setup s;
     s.game = std::make_unique<game::Game>();
@@ -50,7 +54,7 @@ Setup set_up_game(const Options& options) {
             return s;
         }
     }
-    g.files.set_directory(options.data_dir.empty() ? platform::user_data_dir() : std::filesystem::path(options.data_dir));
+    g.files.set_directory(data_dir_of(options));
     if (options.seed) g.random.seed(*options.seed);
     return s;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -30,6 +31,12 @@ std::string load_input_script(const std::string& file, InputScript& script);
 // The speed line of --speed: frames run, time taken, time per frame and
 // how many times faster than real time (frames at the frame rate) that was.
 void report_speed(std::ostream& out, std::int64_t frames, double seconds, int frame_rate);
+// The data folder the options name, or the per-user one.
+std::filesystem::path data_dir_of(const Options& options);
+
+// Writes the level edited and test-played last as a scene file with its
+// solution script (--export-level). Returns the process exit status.
+int export_level_command(const Options& options, std::ostream& out, std::ostream& err);
 
 // Runs headless as the options say. Returns the process exit status.
 int run_headless(const Options& options, std::ostream& out, std::ostream& err);

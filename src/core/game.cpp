@@ -231,6 +231,7 @@ void Game::scene_entering(const engine::SceneDef& scene) {
     level.clear();
     cell_traits.clear();
     ++grid_changes;
+    if (editor_scene_entering) editor_scene_entering(*this);
     const std::int64_t columns = scene.width / cell_size + 2, rows = scene.height / cell_size + 2;
     for (std::uint8_t s : arena_.state)
         if (s == 1) return;  // an element outlived its scene: keep its storage
@@ -390,7 +391,10 @@ void Game::apply_scene_settings(const engine::SceneDef& scene) {
     for (const auto& [name, value] : scene.settings) apply_setting(*this, name, value);
 }
 
-void Game::scene_entered() { ticks_in_visit = 0; }
+void Game::scene_entered() {
+    ticks_in_visit = 0;
+    if (editor_scene_entered) editor_scene_entered(*this);
+}
 
 }  // namespace game
 

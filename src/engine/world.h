@@ -171,6 +171,11 @@ public:
     std::int64_t millis();
     void play_sound(std::string_view name);
     void show_message(std::string_view text);
+    // A yes-or-no question put to the user at once (recorded in messages too).
+    bool ask(std::string_view question);
+    // Asked by the window when the user closes it: false keeps the game
+    // running (the game has asked the user and been told to stay).
+    virtual bool may_quit() { return true; }
     std::string os_name() const;
     // nullptr puts back the world's own do-nothing services.
     void set_services(Services* services) { services_ = services ? services : &default_services_; }

@@ -18,6 +18,7 @@ struct SdlServices::Impl {
     std::filesystem::path assets;
     SDL_Window* window = nullptr;
     std::function<void(std::string_view)> modal;
+    std::function<bool(std::string_view)> question;
     bool started_audio = false;  // we started SDL's audio, so we stop it
     bool mixer_open = false;
     // nullptr: the sound has no loadable file.
@@ -102,6 +103,7 @@ void SdlServices::play_sound(std::string_view name) {
 }
 
 void SdlServices::set_modal(std::function<void(std::string_view)> modal) { impl_->modal = std::move(modal); }
+void SdlServices::set_question(std::function<bool(std::string_view)> question) { impl_->question = std::move(question); }
 
 void SdlServices::message_box(std::string_view text) {
     if (impl_->modal) {
@@ -115,6 +117,29 @@ void SdlServices::message_box(std::string_view text) {
 }
 
 std::int64_t SdlServices::real_millis() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+
+bool SdlServices::ask(std::string_view question) {
+    if (impl_->question) return impl_->question(question);
+    const std::string message(question);
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_WARNING;
+    box.window = impl_->window;
+    box.title = "Gleamhollow";
+    box.message = message.c_str();
+    box.numbuttons = 2;
+    box.buttons = buttons;
+    int pressed = 0;
+    // A box that cannot be shown asks nobody, as without a window: yes.
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        std::cerr << message << " (yes)\n";
+        return true;
+    }
+    return pressed == 1;
+}
 
 std::string SdlServices::os_name() {
 #ifdef __ANDROID__

@@ -34,6 +34,8 @@ public:
     // Shows a message modally in the window, returning once it is dismissed;
     // without one, the system's own message box is used.
     void set_modal(std::function<void(std::string_view)> modal);
+    // Asks a yes-or-no question modally in the window, likewise.
+    void set_question(std::function<bool(std::string_view)> question);
     bool audio_open() const;
     // The effects played by name; must outlive the services.
     void set_sound_bank(engine::SoundBank* bank);
@@ -43,6 +45,7 @@ public:
 
     void play_sound(std::string_view name) override;
     void message_box(std::string_view text) override;
+    bool ask(std::string_view question) override;
     std::int64_t real_millis() override;
     std::string os_name() override;
 

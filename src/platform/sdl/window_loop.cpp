@@ -60,6 +60,8 @@ engine::Key game_key(SDL_Keycode key) {
         case SDLK_F1: return Key::f1;
         case SDLK_F2: return Key::f2;
         case SDLK_e: return Key::e;
+        case SDLK_y: return Key::y;
+        case SDLK_z: return Key::z;
         default: return Key::none;
     }
 }
@@ -130,7 +132,8 @@ private:
 // Draws a frame as the canvas it wraps would, with the message box over it.
 class MessageOverCanvas final : public engine::Canvas {
 public:
-    MessageOverCanvas(engine::Canvas& inner, std::string_view text) : inner_(inner), text_(text) {}
+    MessageOverCanvas(engine::Canvas& inner, std::string_view text, std::string_view prompt = engine::message_box_go_on)
+        : inner_(inner), text_(text), prompt_(prompt) {}
     void begin_frame(int w, int h) override {
         width_ = w;
         height_ = h;
@@ -145,13 +148,13 @@ public:
     }
     void rect(float x, float y, float w, float h, engine::Colour c, bool filled) override { inner_.rect(x, y, w, h, c, filled); }
     void end_frame() override {
-        engine::draw_message_box(inner_, width_, height_, text_);
+        engine::draw_message_box(inner_, width_, height_, text_, prompt_);
         inner_.end_frame();
     }
 
 private:
     engine::Canvas& inner_;
-    std::string_view text_;
+    std::string_view text_, prompt_;
     int width_ = 0, height_ = 0;
 };
 
@@ -169,6 +172,7 @@ public:
         canvas_.set_bar_height(engine::head_up_bar_height);
         drawn_.set_bar_height(canvas_.bar_height());
         shown_.set_bar_height(canvas_.bar_height());
+        services_.set_question([this](std::string_view text) { return ask_modal(text); });
         world_.set_services(&services_);
     }
     ~WindowRun() {
@@ -197,6 +201,7 @@ private:
     void follow_scene(const std::string& title);
     void wait_until(const FramePacer& pacer, std::uint64_t deadline);
     void show_modal(std::string_view text);
+    bool ask_modal(std::string_view question);
 
     Utf8Titles titles_;
     engine::World& world_;
@@ -329,6 +334,44 @@ void WindowRun::show_modal(std::string_view text) {
     }
 }
 
+// A yes-or-no question shown as the message box is: Y or Enter, or a click
+// on the left half of the window, answer yes; N or Escape, or a click on the
+// right half, answer no. Closing the window meanwhile answers no.
+bool WindowRun::ask_modal(std::string_view question) {
+    stale_ = true;  // the box covers what was on screen
+    follow_scene(title_);
+    MessageOverCanvas canvas(canvas_, question, "Y, Enter or the left half: yes     N, Escape or the right half: no");
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    while (true) {
+        world_.render(canvas);
+        SDL_RenderPresent(renderer_);
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, 100)) continue;
+        do {
+            switch (e.type) {
+                case SDL_QUIT: quit_ = true; return false;
+                case SDL_KEYDOWN: {
+                    if (e.key.repeat) break;
+                    const SDL_Keycode k = e.key.keysym.sym;
+                    const bool yes = k == SDLK_y || k == SDLK_RETURN || k == SDLK_KP_ENTER;
+                    const bool no = k == SDLK_n || k == SDLK_ESCAPE;
+                    if (!yes && !no) break;
+                    swallowed_.insert(e.key.keysym.scancode);
+                    return yes;
+                }
+                case SDL_KEYUP:
+                    if (swallowed_.erase(e.key.keysym.scancode)) break;
+                    keys_.release(game_key(e.key.keysym.sym),
+                                  {keyboard_device, static_cast<std::uint32_t>(e.key.keysym.scancode)}, after_modal_);
+                    break;
+                case SDL_MOUSEBUTTONUP: return e.button.x < width / 2;
+                default: break;
+            }
+        } while (SDL_PollEvent(&e));
+    }
+}
+
 void WindowRun::wait_until(const FramePacer& pacer, std::uint64_t deadline) {
     // One sleep to the deadline; woken early (a signal), it sleeps the rest.
     while (const std::uint64_t us = pacer.sleep_microseconds(SDL_GetPerformanceCounter(), deadline))
@@ -340,7 +383,7 @@ bool WindowRun::collect_events() {
     bool open = true;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT: if (world_.may_quit()) open = false; break;
             case SDL_KEYDOWN: key(e.key, true); break;
             case SDL_KEYUP: key(e.key, false); break;
             case SDL_MOUSEMOTION: pointer(e.motion.x, e.motion.y - engine::head_up_bar_height); break;
