@@ -1,9 +1,11 @@
-// Hooks the kill handlers of explosions, bombs, dynamite and walls.
+// Hooks the kill handlers of explosions, bombs, dynamite, amoeba and walls
+// onto their kinds. Called once when a Game is built (core/game.cpp).
 #include "core/game.h"
 #include "core/subsystems.h"
+#include "destruction/destruction.h"
 
 namespace game {
 
-void install_destruction(Game&) {}
+void install_destruction(Game& g) { install_amoeba(g); }
 
 }  // namespace game
