@@ -2,10 +2,14 @@
 // onto their kinds. Called once when a Game is built (core/game.cpp).
 #include "core/game.h"
 #include "core/subsystems.h"
+#include "destruction/blast.h"
 #include "destruction/destruction.h"
 
 namespace game {
 
-void install_destruction(Game& g) { install_amoeba(g); }
+void install_destruction(Game& g) {
+    install_explosions(g);
+    install_amoeba(g);
+}
 
 }  // namespace game
