@@ -9,5 +9,7 @@
 namespace game {
 
 void install_amoeba(Game& g);  // amoeba.cpp
+void install_bombs(Game& g);   // bombs.cpp: bombs, amoeba bombs, lit dynamite
+void install_walls(Game& g);   // walls.cpp
 
 }  // namespace game

@@ -9,7 +9,9 @@ namespace game {
 
 void install_destruction(Game& g) {
     install_explosions(g);
+    install_bombs(g);
     install_amoeba(g);
+    install_walls(g);
 }
 
 }  // namespace game
