@@ -43,25 +43,43 @@ const Strain& strain_of_colour(std::string_view colour) {
 
 bool open_ground(const Thing* t) { return t && (t->typus == "empty" || t->typus == "dirt"); }
 
+// The colour of hue h, full saturation and value v (all 0..255), as the
+// engine's conversion gives it, in whole numbers: each channel is v, 0, or v
+// scaled by the distance of h into its sixth of the circle.
+engine::Colour faded(int h, int v) {
+    const int sector = h * 6 / 255, f = h * 6 % 255;
+    const auto part = [v](int k) { return static_cast<std::uint8_t>((2 * v * k + 255) / 510); };
+    const auto full = static_cast<std::uint8_t>(v);
+    const std::uint8_t up = part(f), down = part(255 - f);
+    switch (sector % 6) {
+    case 0: return {full, up, 0, 255};
+    case 1: return {down, full, 0, 255};
+    case 2: return {0, full, up, 255};
+    case 3: return {0, down, full, 255};
+    case 4: return {up, 0, full, 255};
+    default: return {full, 0, down, 255};
+    }
+}
+
 // Step 1: the enclosure counter. An open neighbour refills it; otherwise it
 // takes one less than the first larger counter of its own colour around it,
 // or sinks by one, and the amoeba darkens with it.
 void enclosure(Visit& v, Thing& a) {
     if (a.die_when_surrounded <= 0) return;
     if (open_ground(v.o_r) || open_ground(v.o_l) || open_ground(v.o_o) || open_ground(v.o_u)) {
-        a.die_when_surrounded = full_counter;
+        if (a.die_when_surrounded != full_counter) a.die_when_surrounded = full_counter;  // most often it is
         return;
     }
     std::int16_t counter = static_cast<std::int16_t>(a.die_when_surrounded - 1);
     for (const Thing* n : {v.o_l.get(), v.o_r.get(), v.o_o.get(), v.o_u.get()}) {
-        if (n && n->typus == "amoba" && n->colour == a.colour && n->die_when_surrounded > a.die_when_surrounded) {
+        if (n && n->typus == "amoba" && n->die_when_surrounded > a.die_when_surrounded && n->colour == a.colour) {
             counter = static_cast<std::int16_t>(n->die_when_surrounded - 1);
             break;
         }
     }
     a.die_when_surrounded = counter;
     if (const int hue = strain_of_colour(a.colour).hue; hue >= 0)
-        a.blend = engine::colour_from_hsv(hue, 255, counter * 51 / 10);
+        a.blend = faded(hue, counter * 51 / 10);
 }
 
 // Step 3: the countdown to the next growth attempt, and the attempt.

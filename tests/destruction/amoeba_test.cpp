@@ -120,15 +120,20 @@ TEST(AmoebaEnclosure, EachColourDiesIntoItsOwnRemainsAndPlainAmoebaNeverDies) {
     struct Case {
         const char* kind;
         const char* remains;  // nullptr: never dies
+        int hue;              // of its fading; below 0: it never fades
     };
-    const Case cases[] = {{"o_amoba_blue", "gem_diamond"},
-                          {"o_amoba_green", "gem_emerald"},
-                          {"o_amoba_red", "o_bomb"},
-                          {"o_amoba", nullptr}};
+    const Case cases[] = {{"o_amoba_blue", "gem_diamond", 150},
+                          {"o_amoba_green", "gem_emerald", 85},
+                          {"o_amoba_red", "o_bomb", 0},
+                          {"o_amoba", nullptr, -1}};
     for (const Case& c : cases) {
         fixture::Scene s(scene({"###", "# #", "###"}, std::string("put ") + c.kind + " 1 1\n"));
         settle(s);
-        s.ticks(60);
+        s.ticks(25);
+        // Halfway down: half the brightness, in its own hue.
+        const engine::Colour half = c.hue < 0 ? engine::white : engine::colour_from_hsv(c.hue, 255, 127);
+        EXPECT_EQ(s.at(1, 1)->blend, half) << c.kind;
+        s.ticks(35);
         if (c.remains) {
             EXPECT_EQ(s.kind_at(1, 1), c.remains) << c.kind;
         } else {
