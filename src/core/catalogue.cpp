@@ -69,7 +69,7 @@ constexpr CatalogueRow rows[] = {
     {"o_butterfly_R", "o_butterfly_L", {.movementpattern = 2}, C{230, 90, 200, 255}, "bfly R"},
     {"o_mole_L", "", {.typus = "enemy", .colour = "mole", .collectable = 0, .roundish = 1, .living = 1, .burnable = 1, .explosive = 0, .hateamoba = 0, .hateplayer = 0, .movementpattern = 40}, C{120, 80, 60, 255}, "mole"},
     {"o_alien", "", {.typus = "enemy", .colour = "alien", .collectable = 0, .roundish = 1, .living = 1, .burnable = 1, .explosive = 0, .hateamoba = 0, .hateplayer = 0, .dirtydelay = 3, .movementpattern = 10}, C{120, 230, 60, 255}, "alien"},
-    {"o_yum_yum", "", {.typus = "enemy", .colour = "yamyam", .collectable = 0, .roundish = 1, .living = 1, .burnable = 1, .explosive = 1, .hateamoba = 0, .hateplayer = 0, .movementpattern = 20}, C{200, 40, 40, 255}, "yamyam"},
+    {"o_yum_yum", "", {.typus = "enemy", .colour = "yamyam", .collectable = 0, .roundish = 1, .living = 1, .burnable = 1, .explosive = 1, .hateamoba = 0, .hateplayer = 0, .dirtydelay = 3, .movementpattern = 20}, C{200, 40, 40, 255}, "yamyam"},
     {"o_ghost", "", {.typus = "enemy", .colour = "ghost", .collectable = 0, .roundish = 0, .living = 1, .burnable = 1, .explosive = 0, .hateamoba = 0, .hateplayer = 0, .movementpattern = 30}, C{220, 220, 240, 255}, "ghost"},
     // The player.
     {"o_player", "", {.typus = "player", .collectable = 0, .roundish = 0, .living = 1, .burnable = 1, .explosive = 0, .hateamoba = 0, .hateplayer = 0}, gold, "YOU"},

@@ -146,7 +146,10 @@ TEST(Landing, ACrushedElementLeavesAFreshEmptyCellThatTheRockFallsIntoNext) {
     EXPECT_NE(s->get(bug_handle), nullptr);  // its kill handler comes 10 frames after the tick
     s.frames(1);
     EXPECT_EQ(s->get(bug_handle), nullptr);
-    EXPECT_EQ(s.at(1, 2), rock);  // that frame was the next tick
+    // That frame was the next tick: the rock fell into the freed cell, and
+    // the bug's own remains took it right after.
+    EXPECT_EQ(rock->posy, 2);
+    EXPECT_EQ(s.kind_at(1, 2), "gem_diamond");
 }
 
 TEST(Landing, ANutIsCrackedOnlyByARockThatHasReallyFallen) {
@@ -230,7 +233,7 @@ TEST(Roll, LeftIsTriedFirstThenRightAndTheRollIsADriftStepAtTheNextVisit) {
         {{"#####", "# O #", "# W #", "#####"}, 0},    // nor is a brick wall
         {{"#####", "# O #", "# w #", "#####"}, -1},   // a round wall is
         {{"#####", "# * #", "# % #", "#####"}, -1},   // gems roll off round steel
-        {{"#####", "# O #", "# < #", "#####"}, -1},   // and off a round creature
+        {{"#####", "# O #", "# <.#", "#####"}, -1},   // and off a round creature (boxed in, it only turns)
         {{"#####", "# b #", "# O #", "#####"}, 0},    // floaters never roll
     };
     for (const Case& c : cases) {
