@@ -99,11 +99,17 @@ void growth(Visit& v, Thing& a) {
     if (Thing* drop = g.cell(c, r)) drop->die_when_surrounded = a.die_when_surrounded;
 }
 
-// An amoeba whose counter has run out leaves the remains of its kind.
+// An amoeba whose counter has run out leaves the remains of its kind. When
+// something else killed it in the same moment (a blast, a mole), whatever
+// that put into the cell gives way, so that no element is left behind
+// outside the grid.
 void amoeba_kill(Game& g, Thing& a) {
     if (a.die_when_surrounded == 0) {
-        for (const Strain& s : strains)
-            if (s.amoeba == a.kind->name) g.level_at_x_y_replace_with(a.posx, a.posy, g.kind_ref(s.remains), a.owner);
+        for (const Strain& s : strains) {
+            if (s.amoeba != a.kind->name) continue;
+            if (Thing* here = g.cell(a.posx, a.posy); here && here != &a) g.set_kill_timer(*here, 1);
+            g.level_at_x_y_replace_with(a.posx, a.posy, g.kind_ref(s.remains), a.owner);
+        }
     }
     g.remove(a);
 }

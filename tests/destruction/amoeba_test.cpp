@@ -183,6 +183,29 @@ TEST(AmoebaEnclosure, AnOpenedNeighbourRefillsTheCounterButTheDarkColourStays) {
     EXPECT_GT(far->blend.b, dark.b);
 }
 
+TEST(AmoebaEnclosure, ACellDyingOfEnclosureAsABlastReachesItLeavesOnlyItsRemains) {
+    // The counter runs out in the tick; in the same frame an explosion
+    // element beside it blasts, and the blast's remains take the cell first.
+    fixture::Scene s(scene({"#####", "#u  #", "#####"}, colours));
+    settle(s);
+    game::Thing* amoeba = s.at(1, 1);
+    amoeba->die_when_surrounded = 1;
+    s->set_kill_timer(*s.at(2, 1), 1);
+    s->level_at_x_y_replace_with(2, 1, s->kind_ref("o_explosion"), s->CPUowner);
+    game::Thing* explosion = s.at(2, 1);
+    const engine::Handle eh = explosion->handle;
+    s->set_kill_timer(*explosion, 1000);
+    s.ticks(1);
+    ASSERT_EQ(amoeba->die_when_surrounded, 0);
+    s->kill_now(*explosion);
+    ASSERT_EQ(s->get(eh), nullptr);
+    const engine::Handle remains = s.at(1, 1)->handle;
+    s.frames(1);
+    EXPECT_EQ(s.kind_at(1, 1), "gem_diamond");
+    s.frames(1);
+    EXPECT_EQ(s->get(remains), nullptr);  // nothing lives on outside the grid
+}
+
 TEST(AmoebaColours, AGrowingColourRemovesTheOtherAtOnceAndPutsItsOwnDropThere) {
     fixture::Scene s(scene({"####", "#  #", "####"}, "set const_amoba_grow_speed 1\nput o_amoba_blue 1 1 grow=1\n"
                                                       "put o_amoba_green 2 1 grow=30000\n"));

@@ -116,6 +116,19 @@ TEST(SetOffByABlast, ARowOfBombsGoesOffOneLinkEveryElevenFrames) {
     EXPECT_EQ(s.rows()[1], "#     #");
 }
 
+TEST(Bomb, ADyingYamYamTakesItAwayWithoutSettingItOff) {
+    for (const char* kind : {"o_bomb", "o_amoba_bomb"}) {
+        fixture::Scene s(scene({"######", "#Y .#", "######"}, std::string("put ") + kind + " 2 1\n"));
+        settle(s);
+        const engine::Handle bomb = s.at(2, 1)->handle;
+        s->set_kill_timer(*s.at(1, 1), 1);
+        s.frames(30);
+        EXPECT_EQ(s->get(bomb), nullptr) << kind;
+        EXPECT_EQ(count(s, "o_explosion") + count(s, "o_bomb_fx") + count(s, "o_amoba_drop_green"), 0u) << kind;
+        EXPECT_EQ(s.kind_at(3, 1), "o_dirt") << kind;  // no blast of its own reached beyond
+    }
+}
+
 TEST(AmoebaBomb, BurstsIntoGreenDropsThatFallOrBecomeAmoebaThatNeverDiesOfEnclosure) {
     // The bomb falls one cell and lands on dirt; its block holds dirt, empty
     // cells and steel.
