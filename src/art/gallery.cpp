@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/lettering.h"
 #include "art/sprites.h"
 
 namespace art {
@@ -383,60 +384,6 @@ Image arrow_up(Argb c) {
 
 // ---- the pixel font -----------------------------------------------------------
 
-// Five by seven glyphs: seven rows of five, '#' lit.
-struct Glyph {
-    char character;
-    std::string_view rows;
-};
-constexpr Glyph glyphs[] = {
-    {' ', "..... ..... ..... ..... ..... ..... ....."},
-    {'0', ".###. #...# #..## #.#.# ##..# #...# .###."},
-    {'1', "..#.. .##.. ..#.. ..#.. ..#.. ..#.. .###."},
-    {'2', ".###. #...# ....# ...#. ..#.. .#... #####"},
-    {'3', "####. ....# ....# .###. ....# ....# ####."},
-    {'4', "...#. ..##. .#.#. #..#. ##### ...#. ...#."},
-    {'5', "##### #.... ####. ....# ....# #...# .###."},
-    {'6', ".###. #.... #.... ####. #...# #...# .###."},
-    {'7', "##### ....# ...#. ..#.. .#... .#... .#..."},
-    {'8', ".###. #...# #...# .###. #...# #...# .###."},
-    {'9', ".###. #...# #...# .#### ....# ....# .###."},
-    {'A', ".###. #...# #...# ##### #...# #...# #...#"},
-    {'B', "####. #...# #...# ####. #...# #...# ####."},
-    {'C', ".###. #...# #.... #.... #.... #...# .###."},
-    {'D', "####. #...# #...# #...# #...# #...# ####."},
-    {'E', "##### #.... #.... ####. #.... #.... #####"},
-    {'F', "##### #.... #.... ####. #.... #.... #...."},
-    {'G', ".###. #...# #.... #.### #...# #...# .####"},
-    {'H', "#...# #...# #...# ##### #...# #...# #...#"},
-    {'I', ".###. ..#.. ..#.. ..#.. ..#.. ..#.. .###."},
-    {'J', "..### ...#. ...#. ...#. ...#. #..#. .##.."},
-    {'K', "#...# #..#. #.#.. ##... #.#.. #..#. #...#"},
-    {'L', "#.... #.... #.... #.... #.... #.... #####"},
-    {'M', "#...# ##.## #.#.# #.#.# #...# #...# #...#"},
-    {'N', "#...# ##..# #.#.# #..## #...# #...# #...#"},
-    {'O', ".###. #...# #...# #...# #...# #...# .###."},
-    {'P', "####. #...# #...# ####. #.... #.... #...."},
-    {'Q', ".###. #...# #...# #...# #.#.# #..#. .##.#"},
-    {'R', "####. #...# #...# ####. #.#.. #..#. #...#"},
-    {'S', ".#### #.... #.... .###. ....# ....# ####."},
-    {'T', "##### ..#.. ..#.. ..#.. ..#.. ..#.. ..#.."},
-    {'U', "#...# #...# #...# #...# #...# #...# .###."},
-    {'V', "#...# #...# #...# #...# #...# .#.#. ..#.."},
-    {'W', "#...# #...# #...# #.#.# #.#.# #.#.# .#.#."},
-    {'X', "#...# #...# .#.#. ..#.. .#.#. #...# #...#"},
-    {'Y', "#...# #...# .#.#. ..#.. ..#.. ..#.. ..#.."},
-    {'Z', "##### ....# ...#. ..#.. .#... #.... #####"},
-    {':', "..... ..#.. ..#.. ..... ..#.. ..#.. ....."},
-    {'@', ".###. #...# #.### #.#.# #.### #.... .###."},
-    {'+', "..... ..#.. ..#.. ##### ..#.. ..#.. ....."},
-    {'-', "..... ..... ..... ##### ..... ..... ....."},
-    {'/', "....# ...#. ...#. ..#.. .#... .#... #...."},
-    {'!', "..#.. ..#.. ..#.. ..#.. ..#.. ..... ..#.."},
-    {'.', "..... ..... ..... ..... ..... .##.. .##.."},
-    {'?', ".###. #...# ....# ...#. ..#.. ..... ..#.."},
-    {'x', "..... ..... #...# .#.#. ..#.. .#.#. #...#"},
-};
-
 Image glyph(std::string_view rows) {
     Image img(glyph_width, glyph_height);
     for (int y = 0; y < 7; ++y)
@@ -769,24 +716,19 @@ std::vector<GalleryPicture> build_gallery() {
         for (auto [name, part] : held) b.add(name, name, {with_part_inside(wall, b.first(part))});
     }
 
-    // Campaign and editor: level tiles (locked, open), their star images
-    // (none yet, exit, blue, green), buttons, the cursor and the palette's
-    // frame.
+    // The campaign's pictures; the stars: the head-up bar's (frames: none,
+    // exit, blue, green) and the small ones under a level tile, drawn at
+    // the grid's own size so the star keeps its points; the editor's cursor
+    // and the palette's frame.
+    for (GalleryPicture& p : campaign_pictures()) out.push_back(std::move(p));
     {
-        Image locked = fill(stone.c3);
-        bevel(locked, stone.c2, outline);
-        for (int y = 6; y < 12; ++y)
-            for (int x = 5; x < 11; ++x) locked.set(x, y, grey_dark);
-        ring(locked, 8, 6, 3, 1, grey_light);
-        Image open = fill(teal.c3);
-        bevel(open, teal.c1, outline);
-        b.add("o_jump_to_level", "o_jump_to_level", {big(locked), big(open)});
-        b.add("star", "o_jump_to_level",
+        b.add("star_unearned", "o_jump_to_level", {star_shape(rgb(50, 50, 60), grey_mid)});
+        b.add("star_exit", "o_jump_to_level", {star_shape(gold.c2, gold.c4)});
+        b.add("star_blue", "o_jump_to_level", {star_shape(blue.c1, blue.c3)});
+        b.add("star_green", "o_jump_to_level", {star_shape(green.c1, green.c3)});
+        b.add("star", "o_Level_Logic",
               {big(star_shape(rgb(50, 50, 60), grey_mid)), big(star_shape(gold.c2, gold.c4)),
                big(star_shape(blue.c1, blue.c3)), big(star_shape(green.c1, green.c3))});
-        Image button = fill(blue.c3);
-        bevel(button, blue.c1, outline);
-        b.still("o_button", button);
         Image cursor = blank();
         for (int i = 0; i < 5; ++i)
             for (auto [x, y] : std::array<std::pair<int, int>, 8>{
@@ -853,10 +795,7 @@ std::vector<GalleryPicture> build_gallery() {
     {
         // The frame order is font_glyphs'.
         std::vector<Image> frames;
-        for (char c : font_glyphs)
-            for (const Glyph& g : glyphs)
-                if (g.character == c) frames.push_back(glyph(g.rows));
-        if (frames.size() != font_glyphs.size()) throw std::logic_error("the pixel font lacks a glyph");
+        for (char c : font_glyphs) frames.push_back(glyph(glyph_rows(c)));
         b.add("font", "o_Level_Logic", frames);
     }
     return out;

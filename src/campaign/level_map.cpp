@@ -269,10 +269,6 @@ void install_level_maps(Game& g) {
     kill.picture_width = 176;
     kill.picture_height = 32;
     g.add_kind(kill);
-
-    const engine::Colour star_colours[] = {{250, 210, 40, 255}, {60, 120, 250, 255}, {40, 200, 80, 255}, {70, 70, 70, 255}};
-    const char* star_names[] = {"star_exit", "star_blue", "star_green", "star_unearned"};
-    for (int i = 0; i < 4; ++i) g.pictures.add_placeholder(star_names[i], 16, 16, star_colours[i], "");
 }
 
 }  // namespace game

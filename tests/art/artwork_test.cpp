@@ -20,8 +20,7 @@ namespace {
 
 // Kinds whose pictures are drawn already and whose rules are built on other
 // lines of work: their pictures wait for them under their own names.
-const std::set<std::string> kinds_to_come = {"o_lava",    "o_TP",      "o_fire_fx",      "o_bomb_fx",
-                                             "o_jump_to_level", "o_button", "o_cursor", "o_choose_item"};
+const std::set<std::string> kinds_to_come = {"o_cursor", "o_choose_item"};
 
 TEST(Artwork, EveryKindThatShowsAPictureHasArtwork) {
     game::Game g;
