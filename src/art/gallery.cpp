@@ -584,7 +584,7 @@ std::vector<GalleryPicture> build_gallery() {
     {
         std::vector<Image> boom, fire, flash, crush;
         for (int f = 0; f < 5; ++f) boom.push_back(big(burst(f, 5)));
-        for (int f = 0; f < 6; ++f) fire.push_back(big(flame(f)));
+        for (int f = 0; f < 8; ++f) fire.push_back(big(flame(f)));  // the blast plays eight
         for (int f = 0; f < 3; ++f) {
             Image img = blank();
             disc(img, 8, 8, 8.0f - static_cast<float>(f) * 2.0f, rgb(255, 255, 230, 230 - f * 60));
@@ -613,6 +613,11 @@ std::vector<GalleryPicture> build_gallery() {
     b.still("o_lever", sprite("lever_off", stone, red));
     b.still("o_lever_on_state1", sprite("lever_on", stone, green));
     b.still("o_lever_on_state3", sprite("lever_mid", stone, gold));
+    // The lever's switch shows these: thrown (a running state) or back up.
+    b.still("lever_up", sprite("lever_off", stone, red));
+    b.out.back().owner = "o_lever";
+    b.still("lever_down", sprite("lever_on", stone, green));
+    b.out.back().owner = "o_lever";
     b.still("o_alien_wheel", wheel(0));
     {
         std::vector<Image> turning;

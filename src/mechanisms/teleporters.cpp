@@ -77,6 +77,7 @@ void exchange(Game& g, SceneThing& here, SceneThing& there, Thing& arrival) {
     here.TP_dirty = there.TP_dirty = rest_runs;
     flash(g, here);
     flash(g, there);
+    g.play_sound("teleport");
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST(Artwork, EveryPictureTheRulesNameIsInTheSheet) {
     std::set<std::string> names = fixture::quoted_after("picture =");
     names.insert("dynamite_lit");
     names.insert("dynamit_before_explosion");
+    names.insert("lever_up");
+    names.insert("lever_down");
     ASSERT_TRUE(names.contains("wall_magic"));
     for (const std::string& n : names) {
         const engine::PictureInfo* info = g.pictures.find(n);
