@@ -396,8 +396,8 @@ Image glyph(std::string_view rows) {
 
 struct Builder {
     std::vector<GalleryPicture>& out;
-    void add(std::string name, std::string owner, std::vector<Image> frames, int period = 0) {
-        out.push_back({Strip{std::move(name), std::move(frames), period}, std::move(owner)});
+    void add(std::string name, std::string owner, std::vector<Image> frames, int period = 0, int rest = 0) {
+        out.push_back({Strip{std::move(name), std::move(frames), period, rest}, std::move(owner)});
     }
     void still(std::string name, const Image& small16) { add(name, name, {big(small16)}); }
     // The first frame of a picture already in the list.
@@ -408,13 +408,14 @@ struct Builder {
     }
 };
 
-// A gem with a glint that runs over it once in a while.
+// A gem at rest, then a glint running over it in three steps; the gallery
+// holds the gem at rest for a long while between glints.
 std::vector<Image> glinting(const Image& gem16) {
     std::vector<Image> frames;
-    for (int f = 0; f < 6; ++f) {
+    for (int f = 0; f < 4; ++f) {
         Image img = gem16;
-        if (f >= 3) {
-            const int x = 4 + (f - 3) * 3, y = 4 + (f - 3);
+        if (f >= 1) {
+            const int x = 4 + (f - 1) * 3, y = 4 + (f - 1);
             img.set(x, y, shine);
             img.set(x - 1, y, shine);
             img.set(x + 1, y, shine);
@@ -471,10 +472,11 @@ std::vector<GalleryPicture> build_gallery() {
     b.still("o_solid_secret", secret);
 
     // Gems.
-    b.add("gem_emerald", "gem_emerald", glinting(sprite("emerald", emerald)), 8);
-    b.add("gem_diamond", "gem_diamond", glinting(sprite("brilliant", diamond, diamond)), 8);
-    b.add("gem_rubin", "gem_rubin", glinting(sprite("brilliant", ruby, ruby)), 8);
-    b.add("gem_saphire", "gem_saphire", glinting(sprite("brilliant", sapphire, sapphire)), 8);
+    // Gems glint every eight seconds (a period of 6 frames, 76 held).
+    b.add("gem_emerald", "gem_emerald", glinting(sprite("emerald", emerald)), 6, 76);
+    b.add("gem_diamond", "gem_diamond", glinting(sprite("brilliant", diamond, diamond)), 6, 76);
+    b.add("gem_rubin", "gem_rubin", glinting(sprite("brilliant", ruby, ruby)), 6, 76);
+    b.add("gem_saphire", "gem_saphire", glinting(sprite("brilliant", sapphire, sapphire)), 6, 76);
 
     // Falling matter.
     b.still("o_rock", sprite("rock", stone));
