@@ -649,7 +649,7 @@ std::vector<GalleryPicture> build_gallery() {
                     if ((x + y + f * 2) % 8 == 0 && alpha_of(img.at(x, y))) img.set(x, y, rgb(255, 220, 255));
             running.push_back(big(img));
         }
-        b.add("wall_magic", "o_magic_wall", running, 4);
+        b.add("wall_magic", "o_magic_wall", running, 8);
         Image used = recoloured(brick_tile(violet), {{violet.c1, stone.c1}, {violet.c2, stone.c2},
                                                      {violet.c3, stone.c3}, {violet.c4, stone.c4}});
         line(used, 3, 2, 7, 8, outline);
