@@ -20,8 +20,7 @@ namespace {
 
 // Kinds whose pictures are drawn already and whose rules are built on other
 // lines of work: their pictures wait for them under their own names.
-const std::set<std::string> kinds_to_come = {"o_lava",    "o_TP",      "o_fire_fx",      "o_bomb_fx",
-                                             "o_jump_to_level", "o_button", "o_cursor", "o_choose_item"};
+const std::set<std::string> kinds_to_come = {"o_cursor", "o_choose_item"};
 
 TEST(Artwork, EveryKindThatShowsAPictureHasArtwork) {
     game::Game g;
@@ -49,6 +48,8 @@ TEST(Artwork, EveryPictureTheRulesNameIsInTheSheet) {
     std::set<std::string> names = fixture::quoted_after("picture =");
     names.insert("dynamite_lit");
     names.insert("dynamit_before_explosion");
+    names.insert("lever_up");
+    names.insert("lever_down");
     ASSERT_TRUE(names.contains("wall_magic"));
     for (const std::string& n : names) {
         const engine::PictureInfo* info = g.pictures.find(n);
