@@ -260,6 +260,26 @@ std::vector<GalleryPicture> campaign_pictures() {
         add("o_levelgroup_pre", "o_levelgroup_pre", img);
     }
 
+    // The level editor's buttons, on a plate of their own colour so that they
+    // stand apart from the navigation, and the palette's panel.
+    {
+        Image edit = plate(32, 12, sand);
+        stamp_row(edit, word("EDIT"));
+        add("editor_edit", "o_edit", edit);
+        struct Tool {
+            const char *picture, *kind, *label;
+        };
+        const Tool tools[] = {{"editor_load", "o_loadlevel", "LOAD"},
+                              {"editor_save", "o_savelevel", "SAVE"},
+                              {"editor_test", "o_testlevel", "TEST"}};
+        for (const Tool& t : tools) {
+            Image img = plate(32, 12, parchment);
+            stamp_row(img, word(t.label));
+            add(t.picture, t.kind, img);
+        }
+        add("editor_palette", "o_choose_item", plate(56, 28, navy));
+    }
+
     // The text effect's glyphs under the names the text effect looks up; the
     // blank glyph shows nothing.
     for (char c : std::string_view("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ@(){}/#=!.?^"))
