@@ -21,6 +21,8 @@ struct Options {
     std::string dump_every;     // "", "tick" or "frame"
     std::string screenshot;
     std::string levels_dir;
+    bool hash = false;                  // print the state hash at the end of the run
+    std::optional<std::int64_t> soak;   // ticks of random play per level scene
     bool help = false;
     bool version = false;
 };

@@ -13,8 +13,10 @@
 #include <sstream>
 
 #include "app/input_script.h"
+#include "app/soak.h"
 #include "campaign/roster.h"
 #include "core/dump.h"
+#include "core/state_hash.h"
 #include "core/game.h"
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/offscreen.h"
@@ -67,11 +69,17 @@ Setup set_up_game(const Options& options) {
 }
 
 int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
+    if (options.soak) return run_soak(options, out, err);
     InputScript script;
     if (!options.input.empty()) {
         std::ifstream in(options.input, std::ios::binary);
         if (!in) {
             err << options.input << ":0: cannot read the input script\n";
+            return 2;
+        }
+        std::error_code ec;
+        if (const auto bytes = std::filesystem::file_size(options.input, ec); !ec && bytes > max_script_bytes) {
+            err << options.input << ":0: the file is larger than " << max_script_bytes << " bytes\n";
             return 2;
         }
         std::stringstream ss;
@@ -148,6 +156,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     }
     if (!reached) err << "the run ended after " << frame_limit << " frames before tick " << tick_goal << "\n";
     if (options.dump_every != "frame") write_dump();
+    if (options.hash) out << "hash " << game::state_hash_text(g) << "\n";
     if (!options.screenshot.empty()) {
         platform::OffscreenRenderer shot(g.scene_width(), g.scene_height(), g.pictures, platform::find_assets_dir());
         g.render(shot.canvas());

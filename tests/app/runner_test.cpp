@@ -148,7 +148,7 @@ TEST(Options, UnknownOptionsAndBadValuesAreRefused) {
     EXPECT_EQ(*o.frames, 12);
     EXPECT_EQ(*o.seed, 3u);
     EXPECT_EQ(app::parse_options({"--frobnicate"}, o), "unknown option: --frobnicate");
-    EXPECT_EQ(app::parse_options({"--frames", "-3"}, o), "option --frames needs a whole number, not '-3'");
+    EXPECT_EQ(app::parse_options({"--frames", "-3"}, o), "option --frames needs a whole number from 0 to 1000000000000, not '-3'");
     EXPECT_EQ(app::parse_options({"--frames"}, o), "option --frames needs a value");
     EXPECT_EQ(app::parse_options({"--dump", "-", "--dump-every", "week"}, o),
               "option --dump-every takes tick or frame, not 'week'");
