@@ -49,15 +49,15 @@ std::string parse_input_script(std::string_view text, const std::string& file_na
             const auto plus = when.find('+');
             std::int64_t k = 0, n = 0;
             if (!parse_int(when.substr(0, plus), k) || !in_range(k, 0, max_script_frame))
-                return fail("bad tick number (" + frame_range + "): " + when);
+                return fail("bad tick number: " + when + " (expected " + frame_range + ")");
             if (plus != std::string::npos && (!parse_int(when.substr(plus + 1), n) || !in_range(n, 0, max_script_frame)))
-                return fail("bad frame offset (" + frame_range + "): " + when);
+                return fail("bad frame offset: " + when + " (expected " + frame_range + ")");
             ev.tick = k;
             ev.frame = n;
             at = 2;
         } else {
             if (!parse_int(w[0], ev.frame) || !in_range(ev.frame, 0, max_script_frame))
-                return fail("expected a frame number (" + frame_range + "), found: " + w[0]);
+                return fail("expected a frame number from " + frame_range + ", found: " + w[0]);
             at = 1;
         }
         if (at >= w.size()) return fail("missing event");

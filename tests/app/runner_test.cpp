@@ -136,7 +136,7 @@ TEST(Runner, BadInputIsReportedWithItsLineAndExitStatusTwo) {
     const auto bad_input = write("bad.input", "seed 4\n10 key_down left\nt 3+x key_up left\n");
     r = run({"--headless", "--scene", scene.string(), "--input", bad_input.string()});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("bad.input:3: bad frame offset: 3+x"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("bad.input:3: bad frame offset: 3+x (expected 0 to 2147483647)"), std::string::npos) << r.err;
 
     r = run({"--headless", "--scene", "no_such_scene"});
     EXPECT_EQ(r.status, 2);
