@@ -2,8 +2,9 @@
 // and take no part in play.
 #include <cmath>
 
+#include "campaign/campaign.h"
 #include "core/game.h"
-#include "core/subsystems.h"
+#include "core/scene_fields.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ void caption_draw(engine::World& w, engine::Object& o) {
 
 }  // namespace
 
-void install_campaign(Game& g) {
+void install_decorations(Game& g) {
     GameKind snow;
     snow.name = "FX_snow";
     snow.create = snow_create;
@@ -51,6 +52,7 @@ void install_campaign(Game& g) {
     GameKind caption;
     caption.name = "o_caption";
     caption.draw_screen = caption_draw;
+    caption.scene_fields = shows_text;
     g.add_kind(caption);
 }
 

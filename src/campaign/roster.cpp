@@ -38,13 +38,12 @@ std::vector<std::string> build_roster(Game& g, const std::filesystem::path& leve
         engine::SceneDef def;
         def.name = names[i].empty() ? "scene" + std::to_string(i) : std::string(names[i]);
         if (i == 0) {
-            // The start scene: the controller comes into being and play goes on.
+            // Without its file the start scene still makes the controller
+            // and goes on.
             engine::PlacedObject ctl;
             ctl.kind = g.k_controller;
             def.placed.push_back(ctl);
             def.settings.emplace_back("start_game", "1");
-            g.scenes.push_back(std::move(def));
-            continue;
         }
         const std::filesystem::path file = levels_dir / (def.name + ".scene");
         std::error_code ec;

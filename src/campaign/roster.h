@@ -1,7 +1,7 @@
-// The roster: every scene of the game in its fixed order. Scene 0 makes the
-// persistent objects and goes on at once; the others are read from their
-// scene files in the levels folder, or stand as empty placeholders until
-// their file exists.
+// The roster: every scene of the game in its fixed order, numbered from 0,
+// each read from its scene file in the levels folder (a missing file leaves
+// an empty placeholder). Scene 0 makes the persistent objects, the level
+// controller and the on-screen buttons, and goes on at once.
 #pragma once
 
 #include <filesystem>

@@ -5,8 +5,27 @@
 
 #include "core/fields.h"
 #include "core/game.h"
+#include "core/scene_fields.h"
 
 namespace game {
+
+namespace {
+
+// The fields the object's kind shows (a level tile's progress, a button's
+// state, ...), under their own names.
+void scene_fields_to_json(const SceneThing& t, nlohmann::json& out) {
+    const std::uint32_t groups = game_kind(*t.kind).scene_fields;
+    if (groups == shows_none) return;
+    for (const SceneField& f : scene_fields) {
+        if (!(f.groups & groups)) continue;
+        const std::string key(f.name);
+        if (f.number) out[key] = t.*(f.number);
+        else if (f.real) out[key] = t.*(f.real);
+        else out[key] = t.*(f.text);
+    }
+}
+
+}  // namespace
 
 nlohmann::json dump_state(const Game& g) {
     nlohmann::json d;
@@ -54,9 +73,12 @@ nlohmann::json dump_state(const Game& g) {
         j["kind"] = std::string(t.kind->name);
         j["x"] = t.x;
         j["y"] = t.y;
+        j["active"] = t.active;
+        if (const auto* scene_thing = dynamic_cast<const SceneThing*>(&t)) scene_fields_to_json(*scene_thing, j);
         objects.push_back(std::move(j));
     }
     d["objects"] = std::move(objects);
+    d["messages"] = g.messages;
     return d;
 }
 

@@ -126,6 +126,15 @@ struct GridCell {
 struct SceneThing : Thing {
     std::string hint_text;   // hints and labels placed in a scene
     std::int32_t level_no = 0;
+    // The campaign's objects (level tiles, buttons, hints, text effects);
+    // scene_fields.h names them for the scene files and the dump.
+    std::string hint_text2, hint_text3, var_display_text, fxtext;
+    std::int32_t stars = 0, level_unlocked = 0, level_stars_needed4unlock = 999;
+    std::int32_t star1 = 0, star2 = 0, star3 = 0, show_name = 0, save_asap = 0;
+    std::int32_t var_room_ID = 1, my_goto_room = 1, really_delete = 0;
+    std::int32_t dx = 0, dy = 0, startwobble = 0;
+    float init_pcx = 0, init_pcy = 0, init_rw = 0, init_rh = 0, init_xscale = 1, init_yscale = 1;
+    float init_scale = 1, xx = 0, yy = 0;
     // The touch controller's swipe: the anchor and the latest snapped
     // pointer position, -1 while no swipe is under way.
     std::int32_t my_swipe_pos_x = -1, my_swipe_pos_y = -1;

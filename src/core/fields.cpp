@@ -1,12 +1,15 @@
 // The record's fields by name.
 #include "core/fields.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "campaign/campaign.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/scene_fields.h"
 
 namespace game {
 
@@ -63,9 +66,19 @@ const FieldInfo object_fields[] = {
     {"rot", FieldType::real, common},
     {"xscale", FieldType::real, common},
     {"yscale", FieldType::real, common},
-    {"hint_text", FieldType::text, scene_objects_only},
-    {"level_no", FieldType::number, scene_objects_only},
 };
+
+constexpr FieldType type_of(const SceneField& f) {
+    return f.number ? FieldType::number : f.real ? FieldType::real : FieldType::text;
+}
+
+// The scene objects' own fields (scene_fields.h) as field descriptions.
+constexpr auto scene_field_infos = [] {
+    std::array<FieldInfo, std::size(scene_fields)> infos{};
+    for (std::size_t i = 0; i < infos.size(); ++i)
+        infos[i] = FieldInfo{scene_fields[i].name, type_of(scene_fields[i]), scene_objects_only};
+    return infos;
+}();
 
 const Accessor* find_accessor(std::string_view name) {
     for (const Accessor& a : accessors)
@@ -128,6 +141,8 @@ const FieldInfo* find_field(std::string_view name) {
     if (const Accessor* a = find_accessor(name)) return &a->info;
     for (const FieldInfo& f : object_fields)
         if (f.name == name) return &f;
+    for (const FieldInfo& f : scene_field_infos)
+        if (f.name == name) return &f;
     return nullptr;
 }
 
@@ -165,8 +180,11 @@ bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value,
     else if (name == "xscale") { parse_real(value, d); t.xscale = static_cast<float>(d); }
     else if (name == "yscale") { parse_real(value, d); t.yscale = static_cast<float>(d); }
     else if (auto* scene = dynamic_cast<SceneThing*>(&t)) {
-        if (name == "hint_text") scene->hint_text = std::string(value);
-        else if (name == "level_no") { parse_int(value, n); scene->level_no = static_cast<std::int32_t>(n); }
+        if (const SceneField* f = find_scene_field(name)) {
+            if (f->number) { parse_int(value, n); scene->*(f->number) = static_cast<std::int32_t>(n); }
+            else if (f->real) { parse_real(value, d); scene->*(f->real) = static_cast<float>(d); }
+            else scene->*(f->text) = std::string(value);
+        }
     } else {
         error = "field " + std::string(name) + " belongs to scene objects, not to grid elements";
         return false;
@@ -175,7 +193,7 @@ bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value,
 }
 
 std::string check_setting(std::string_view name, std::string_view value) {
-    if (name == "start_game") return {};
+    if (name == "start_game" || is_campaign_setting(name)) return {};
     for (const GlobalField& f : global_fields) {
         if (f.name != name) continue;
         std::int64_t n = 0;
@@ -188,6 +206,10 @@ std::string check_setting(std::string_view name, std::string_view value) {
 void apply_setting(Game& g, std::string_view name, std::string_view value) {
     if (name == "start_game") {
         g.goto_scene(g.boot_target);
+        return;
+    }
+    if (is_campaign_setting(name)) {
+        apply_campaign_setting(g, name, value);
         return;
     }
     for (const GlobalField& f : global_fields) {

@@ -28,6 +28,7 @@ struct GameKind : engine::Kind {
     std::uint32_t creation_kill_frames = 0;  // kill timer at creation, frames
     bool creation_kill_seconds = false;      // creation_kill_frames counts seconds of frame rate
     bool takes_amoeba_speed = false;         // grow speed and countdown from const_amoba_grow_speed
+    std::uint32_t scene_fields = 0;          // groups of scene-object fields the dump shows (scene_fields.h)
 
     // Behaviour, hooked on by the subsystems.
     ThingHandler kill = nullptr;              // kill handler (timer 11); nullptr: removed

@@ -2,10 +2,61 @@
 // are renamed over it, which replaces the old file in one step.
 #include "engine/files.h"
 
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#define GLEAMHOLLOW_POSIX_FILES 1
+#endif
+
 namespace engine {
+
+namespace {
+
+// Writes the bytes and makes sure they are on the disk before the file is
+// renamed over the old one: otherwise a power cut soon after the rename can
+// leave the new name pointing at an empty or partial file.
+bool write_durably(const std::filesystem::path& file, std::string_view bytes) {
+#ifdef GLEAMHOLLOW_POSIX_FILES
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+#else
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    return static_cast<bool>(out);
+#endif
+}
+
+// The rename itself lasts once the folder's entry is on the disk.
+void sync_directory(const std::filesystem::path& directory) {
+#ifdef GLEAMHOLLOW_POSIX_FILES
+    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    (void)directory;
+#endif
+}
+
+}  // namespace
 
 FileStore::FileStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
@@ -49,22 +100,16 @@ bool FileStore::write(std::string_view name, std::string_view bytes) {
     const std::filesystem::path target = path_of(name);
     std::filesystem::path temp = target;
     temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
+    if (!write_durably(temp, bytes)) {
+        std::filesystem::remove(temp, ec);
+        return false;
     }
     std::filesystem::rename(temp, target, ec);
     if (ec) {
         std::filesystem::remove(temp, ec);
         return false;
     }
+    sync_directory(target.parent_path());
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The game's writable directory. Writes are atomic: a temporary file in the
-// same folder is renamed over the old one, so a failed write never leaves a
-// half-written or missing file behind.
+// same folder is written, flushed to the disk and renamed over the old one,
+// so a failed write, a crash or a power cut never leaves a half-written or
+// missing file behind: a reader finds the old file or the new one.
 #pragma once
 
 #include <cstdint>

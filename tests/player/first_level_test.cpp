@@ -1,6 +1,7 @@
 // The first level is played to its end: its shipped solution runs through
 // the real game binary, headless, and the level must be left through the
-// exit with all three stars, without a death on the way.
+// exit with all three stars, without a death on the way, which the first
+// level map then credits.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,15 +47,26 @@ TEST(FirstLevel, TheSolutionFinishesDirtAndEmeraldsWithThreeStars) {
     }
     EXPECT_GT(in_level, 10u);
 
+    // Back on the first map, the level-0 tile has taken the three stars over
+    // and the tiles up to three stars' threshold have unlocked.
     const nlohmann::json& last = dumps.back();
-    EXPECT_NE(last["scene"], "dirt_and_emeralds");
+    EXPECT_EQ(last["scene"], "Overworld1");
     const nlohmann::json& g = last["globals"];
-    EXPECT_EQ(g["level_star1"], 1);
-    EXPECT_EQ(g["level_star2"], 1);
-    EXPECT_EQ(g["level_star3"], 1);
-    EXPECT_EQ(g["level_stars_earned"], 3);
+    EXPECT_EQ(g["level_stars_total"], 3);
+    EXPECT_EQ(g["level_stars_earned"], 0);
     EXPECT_EQ(g["emeraldscore_hard"], 0);
     EXPECT_GT(g["level_time_hard"], 0);
+    for (const nlohmann::json& o : last["objects"]) {
+        if (o["kind"] != "o_jump_to_level") continue;
+        if (o["level_no"] == 0) {
+            EXPECT_EQ(o["stars"], 3);
+            EXPECT_EQ(o["star1"], 1);
+            EXPECT_EQ(o["star2"], 1);
+            EXPECT_EQ(o["star3"], 1);
+        }
+        EXPECT_EQ(o["level_unlocked"], o["level_stars_needed4unlock"] <= 3 ? 1 : 0) << o["level_no"];
+    }
+    EXPECT_TRUE(fs::exists(work / "Overworld1.lvlmap"));
 }
 
 }  // namespace

@@ -1,0 +1,177 @@
+// Navigation. The on-screen buttons (family o_button) are made once in the
+// start scene and carried from scene to scene: each keeps its place and size
+// relative to the scene it was made in, axis by axis. The level maps put them
+// out of action; every way out of a map puts them back. The maps' own
+// controls (the map-switching buttons o_levelgroup_next and o_levelgroup_pre
+// and the tutorial tiles o_jump_to_tutorial) are plain scene objects.
+#include "campaign/campaign.h"
+#include "core/game.h"
+#include "core/scene_fields.h"
+
+namespace game {
+
+namespace {
+
+SceneThing& scene_thing(engine::Object& o) { return static_cast<SceneThing&>(o); }
+Game& game_of(engine::World& w) { return static_cast<Game&>(w); }
+
+// A click: the left button released over the object (a tap arrives as one).
+bool is_click(engine::Button b) { return b == engine::Button::left; }
+
+// One button of each kind for the whole game: a start scene entered again
+// makes no second one.
+void button_create(engine::World& w, engine::Object& o) {
+    for (engine::Object* other : w.objects_of(*o.kind)) {
+        if (other != &o && other->kind == o.kind) {
+            w.remove(o);
+            return;
+        }
+    }
+}
+
+// At every scene start. The first time, at the end of the scene it was made
+// in (its field settings applied), the button remembers where it stands.
+void button_scene_start(engine::World& w, engine::Object& o) {
+    SceneThing& b = scene_thing(o);
+    const float width = static_cast<float>(w.scene_width()), height = static_cast<float>(w.scene_height());
+    if (b.init_rw <= 0 || b.init_rh <= 0) {
+        b.init_pcx = b.x / width;
+        b.init_pcy = b.y / height;
+        b.init_rw = width;
+        b.init_rh = height;
+        b.init_xscale = b.xscale;
+        b.init_yscale = b.yscale;
+    }
+    b.x = b.init_pcx * width;
+    b.y = b.init_pcy * height;
+    b.xscale = width / b.init_rw * b.init_xscale;
+    b.yscale = height / b.init_rh * b.init_yscale;
+}
+
+void reboot_released(engine::World& w, engine::Object& o, engine::Button b) {
+    if (is_click(b)) w.goto_scene(scene_thing(o).my_goto_room);
+}
+
+void reboot_key(engine::World& w, engine::Object&, engine::Key key, bool pressed) {
+    if (pressed) return;
+    if (key == engine::Key::pageup && !w.scene_is_last()) w.goto_next_scene();
+    if (key == engine::Key::pagedown && !w.scene_is_first()) w.goto_previous_scene();
+}
+
+void prev_room_released(engine::World& w, engine::Object&, engine::Button b) {
+    if (!is_click(b) || w.scene_is_first()) return;
+    game_of(w).level_current = 0;
+    w.goto_previous_scene();
+}
+
+void next_room_released(engine::World& w, engine::Object&, engine::Button b) {
+    if (!is_click(b) || w.scene_is_last()) return;
+    game_of(w).level_current = 0;
+    w.goto_next_scene();
+}
+
+// Finishes the level with the exit star only; not in edit mode.
+void win_level_released(engine::World& w, engine::Object&, engine::Button b) {
+    Game& g = game_of(w);
+    if (!is_click(b) || g.game_running != 1) return;
+    g.level_star1 = 1;
+    g.level_stars_earned = 1;
+    // Until a level map has recorded itself the way back leads to the first.
+    g.goto_scene(g.level_active_overworld_no > 0 ? static_cast<int>(g.level_active_overworld_no) : 1);
+}
+
+void levelgroup_next_released(engine::World& w, engine::Object&, engine::Button b) {
+    if (!is_click(b)) return;
+    Game& g = game_of(w);
+    buttons_into_action(g);
+    g.level_stars_total = 0;
+    g.goto_next_scene();
+}
+
+void levelgroup_pre_released(engine::World& w, engine::Object&, engine::Button b) {
+    if (!is_click(b)) return;
+    Game& g = game_of(w);
+    buttons_into_action(g);
+    g.level_stars_total = 0;
+    g.goto_previous_scene();
+}
+
+void tutorial_create(engine::World&, engine::Object& o) { scene_thing(o).var_display_text = "Tutorial"; }
+
+void tutorial_released(engine::World& w, engine::Object& o, engine::Button b) {
+    if (!is_click(b)) return;
+    Game& g = game_of(w);
+    buttons_into_action(g);
+    g.goto_scene(scene_thing(o).var_room_ID);
+}
+
+void tutorial_draw(engine::World& w, engine::Object& o) {
+    Game& g = game_of(w);
+    SceneThing& t = scene_thing(o);
+    if (!g.canvas()) return;
+    g.draw_self(t, *g.canvas());
+    const Point c = centre_of(g, t);
+    draw_centred_text(g, c.x, c.y, t.var_display_text, engine::Colour{128, 128, 128, 255});
+}
+
+GameKind button_kind(std::string_view name, const GameKind* parent, std::string_view label, engine::Colour tile) {
+    GameKind k;
+    k.name = name;
+    k.parent = parent;
+    k.picture = name;
+    k.label = label;
+    k.tile = tile;
+    k.picture_width = 64;
+    k.picture_height = 24;
+    return k;
+}
+
+}  // namespace
+
+void buttons_into_action(Game& g) { g.activate(g.kind_ref("o_button")); }
+void buttons_out_of_action(Game& g) { g.deactivate(g.kind_ref("o_button")); }
+
+void install_buttons(Game& g) {
+    const engine::Colour blue{50, 80, 160, 255}, green{40, 140, 70, 255};
+    GameKind family = button_kind("o_button", nullptr, "", blue);
+    family.persistent = true;
+    family.create = button_create;
+    family.scene_start = button_scene_start;
+    family.scene_fields = shows_button;
+    const GameKind& button = g.add_kind(family);
+
+    GameKind reboot = button_kind("o_reboot", &button, "map", blue);
+    reboot.pointer_released = reboot_released;
+    reboot.key = reboot_key;
+    reboot.scene_fields = shows_button | shows_reboot;
+    g.add_kind(reboot);
+    GameKind prev = button_kind("o_prev_room", &button, "<", blue);
+    prev.pointer_released = prev_room_released;
+    g.add_kind(prev);
+    GameKind next = button_kind("o_next_room", &button, ">", blue);
+    next.pointer_released = next_room_released;
+    g.add_kind(next);
+    GameKind win = button_kind("o_win_level", &button, "win", blue);
+    win.pointer_released = win_level_released;
+    g.add_kind(win);
+
+    GameKind group_next = button_kind("o_levelgroup_next", nullptr, "next map", green);
+    group_next.pointer_released = levelgroup_next_released;
+    group_next.picture_width = 96;
+    g.add_kind(group_next);
+    GameKind group_pre = button_kind("o_levelgroup_pre", nullptr, "first map", green);
+    group_pre.pointer_released = levelgroup_pre_released;
+    group_pre.picture_width = 96;
+    g.add_kind(group_pre);
+
+    GameKind tutorial = button_kind("o_jump_to_tutorial", nullptr, "", engine::Colour{230, 220, 190, 255});
+    tutorial.create = tutorial_create;
+    tutorial.pointer_released = tutorial_released;
+    tutorial.draw = tutorial_draw;
+    tutorial.scene_fields = shows_tutorial;
+    tutorial.picture_width = 96;
+    tutorial.picture_height = 40;
+    g.add_kind(tutorial);
+}
+
+}  // namespace game

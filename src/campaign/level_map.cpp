@@ -1,0 +1,278 @@
+// The level maps: their tiles (o_jump_to_level), which open levels, take over
+// the stars a finished level hands back, unlock once the map's star total
+// reaches their threshold and keep the map's progress file up to date; and
+// the delete button (o_KILL_SAVEGAME), which erases the map's progress after
+// a second click that follows without the pointer leaving it.
+//
+// A map's tiles are its o_jump_to_level objects in placement order; record i
+// of the progress file belongs to the i-th tile.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "campaign/campaign.h"
+#include "campaign/save_container.h"
+#include "campaign/value_list.h"
+#include "core/game.h"
+#include "core/scene_fields.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view progress_header = "levelmap0";
+constexpr std::size_t values_per_tile = 7;
+constexpr engine::Colour grey{128, 128, 128, 255};
+
+SceneThing& scene_thing(engine::Object& o) { return static_cast<SceneThing&>(o); }
+Game& game_of(engine::World& w) { return static_cast<Game&>(w); }
+
+const GameKind& tile_kind(const Game& g) { return g.kind_ref("o_jump_to_level"); }
+
+// A stored number as a whole number; values no tile could hold are clamped.
+std::int32_t whole(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double lo = std::numeric_limits<std::int32_t>::min(), hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::trunc(std::clamp(v, lo, hi)));
+}
+
+// The seven stored values of a tile, in file order.
+std::array<std::int32_t SceneThing::*, values_per_tile> tile_record() {
+    return {&SceneThing::level_no, &SceneThing::stars, &SceneThing::level_unlocked,
+            &SceneThing::level_stars_needed4unlock, &SceneThing::star1, &SceneThing::star2, &SceneThing::star3};
+}
+
+// ---- the tile -----------------------------------------------------------
+
+// Appearance, star take-over, unlocking and saving, in this order. Tiles
+// update one after another, so a total raised by one tile unlocks later
+// tiles in the same frame and earlier ones in the next.
+void tile_step(engine::World& w, engine::Object& o) {
+    Game& g = game_of(w);
+    SceneThing& t = scene_thing(o);
+    t.alpha = t.level_unlocked ? 1.0f : 0.2f;
+    t.blend = engine::white;
+    if (g.level_current == t.level_no) {
+        if (t.stars < g.level_stars_earned) {
+            g.level_stars_total += g.level_stars_earned - t.stars;
+            t.stars = static_cast<std::int32_t>(g.level_stars_earned);
+            t.save_asap = 1;
+        }
+        g.level_stars_earned = 0;
+        g.level_current = 0;
+        const std::pair<std::int64_t*, std::int32_t*> marks[] = {
+            {&g.level_star1, &t.star1}, {&g.level_star2, &t.star2}, {&g.level_star3, &t.star3}};
+        for (auto [flag, mark] : marks) {
+            if (*flag > *mark) {
+                *mark = static_cast<std::int32_t>(*flag);
+                t.save_asap = 1;
+            }
+        }
+        g.level_star1 = g.level_star2 = g.level_star3 = 0;
+    }
+    if (t.level_unlocked == 0 && g.level_stars_total >= t.level_stars_needed4unlock) {
+        t.level_unlocked = 1;
+        const Point c = centre_of(g, t);
+        g.particles.burst(engine::ParticleKind::explosion, c.x, c.y, 2, engine::Colour{255, 0, 0, 255});
+        t.save_asap = 1;
+    }
+    if (t.save_asap == 1) {
+        chooselevel_save(g, g.scene().name);
+        t.save_asap = 0;
+    }
+}
+
+void tile_entered(engine::World&, engine::Object& o) {
+    SceneThing& t = scene_thing(o);
+    if (t.level_unlocked) t.show_name = 1;
+}
+
+void tile_left(engine::World&, engine::Object& o) { scene_thing(o).show_name = 0; }
+
+void tile_released(engine::World& w, engine::Object& o, engine::Button b) {
+    if (b != engine::Button::left) return;
+    Game& g = game_of(w);
+    SceneThing& t = scene_thing(o);
+    if (!t.level_unlocked) {
+        const Point c = centre_of(g, t);
+        g.particles.burst(engine::ParticleKind::spark, c.x, c.y, 2, engine::white);
+        return;
+    }
+    g.level_stars_earned = 0;
+    g.level_star1 = g.level_star2 = g.level_star3 = 0;
+    g.level_current = t.level_no;
+    chooselevel_save(g, g.scene().name);
+    buttons_into_action(g);
+    g.goto_scene(t.var_room_ID);
+}
+
+void draw_layered(Game& g, float x, float y, std::string_view text, const engine::Colour (&colours)[3]) {
+    draw_centred_text(g, x, y, text, colours[0]);
+    draw_centred_text(g, x + 4, y + 4, text, colours[1]);
+    draw_centred_text(g, x + 2, y + 2, text, colours[2]);
+}
+
+void tile_draw(engine::World& w, engine::Object& o) {
+    Game& g = game_of(w);
+    SceneThing& t = scene_thing(o);
+    engine::Canvas* canvas = g.canvas();
+    if (!canvas) return;
+    g.draw_self(t, *canvas);
+    const Point c = centre_of(g, t);
+    const engine::PictureInfo* star = g.pictures.find("star_unearned");
+    const float sw = star ? static_cast<float>(star->width) : 16.0f;
+    const float box_h = g.drawn_area(t).h;
+    const std::int32_t marks[] = {t.star1, t.star2, t.star3};
+    const std::string_view earned[] = {"star_exit", "star_blue", "star_green"};
+    for (int i = 0; i < 3; ++i) {
+        engine::PictureDraw p;
+        p.name = marks[i] > 0 ? earned[i] : std::string_view("star_unearned");
+        // Each star image is centred on its point, a star's width apart,
+        // half a star below the tile's box.
+        const float px = c.x + static_cast<float>(i - 1) * sw, py = c.y + box_h / 2 + sw / 2;
+        p.x = px - sw / 2;
+        p.y = py - sw / 2;
+        canvas->picture(p);
+    }
+    if (t.show_name == 1) {
+        const engine::Colour colours[3] = {engine::black, grey, engine::white};
+        const std::string label = "Level" + std::to_string(t.level_no);
+        draw_layered(g, c.x, c.y - 2 * text_font_size, label, colours);
+        const bool known = t.var_room_ID >= 0 && t.var_room_ID < static_cast<int>(g.scenes.size());
+        draw_layered(g, c.x, c.y, known ? std::string_view(g.scenes[static_cast<std::size_t>(t.var_room_ID)].name) : "",
+                     colours);
+    } else {
+        draw_centred_text(g, c.x, c.y, std::to_string(t.level_no), t.level_unlocked ? engine::black : engine::white);
+    }
+}
+
+// ---- the delete button ---------------------------------------------------
+
+void delete_released(engine::World& w, engine::Object& o, engine::Button b) {
+    if (b != engine::Button::left) return;
+    Game& g = game_of(w);
+    SceneThing& t = scene_thing(o);
+    const Point c = centre_of(g, t);
+    g.particles.burst(engine::ParticleKind::explosion, c.x, c.y, 2, engine::Colour{255, 255, 0, 255});
+    if (t.really_delete == 0) {
+        t.really_delete = 1;
+        return;
+    }
+    const std::string file = progress_file_of(g.scene().name);
+    if (g.files.exists(file)) g.files.remove(file);
+    buttons_into_action(g);
+    g.level_stars_total = 0;
+    g.restart_scene();
+}
+
+void delete_left(engine::World&, engine::Object& o) { scene_thing(o).really_delete = 0; }
+
+// Grey, then black, then white on top: the first two layers' colours are
+// the other way round from the tiles'.
+void delete_draw(engine::World& w, engine::Object& o) {
+    Game& g = game_of(w);
+    SceneThing& t = scene_thing(o);
+    if (!g.canvas()) return;
+    g.draw_self(t, *g.canvas());
+    const Point c = centre_of(g, t);
+    const engine::Colour colours[3] = {grey, engine::black, engine::white};
+    draw_layered(g, c.x, c.y, t.really_delete ? "Are you sure ???" : "Delete SaveGame", colours);
+}
+
+}  // namespace
+
+std::string progress_file_of(std::string_view scene_name) { return std::string(scene_name) + ".lvlmap"; }
+
+void chooselevel_load(Game& g, std::string_view scene_name) {
+    const std::string file = progress_file_of(scene_name);
+    if (!g.files.exists(file)) return;
+    const std::optional<std::string> text = string_load_encrypted(g, file);
+    if (!text) return;
+    // A text that is no value list is treated like one with another header.
+    const std::optional<ValueList> values = value_list_from_text(*text);
+    if (!values || text_at(*values, 0) != progress_header) return;
+    if (const std::optional<double> total = number_at(*values, 1)) g.level_stars_total = whole(*total);
+    std::size_t i = 0;
+    for (engine::Object* o : g.objects_of(tile_kind(g))) {
+        SceneThing& t = scene_thing(*o);
+        const std::size_t first = 2 + values_per_tile * i++;
+        if (values->size() < first + values_per_tile) {
+            g.show_message(too_short_message);
+            continue;
+        }
+        std::size_t k = first;
+        for (std::int32_t SceneThing::*field : tile_record()) {
+            if (const std::optional<double> v = number_at(*values, k)) t.*field = whole(*v);
+            ++k;
+        }
+    }
+}
+
+// The new file replaces the old one in one step instead of the old one being
+// deleted first, so a crash in between cannot lose the map's progress.
+void chooselevel_save(Game& g, std::string_view scene_name) {
+    ValueList values;
+    values.emplace_back(std::string(progress_header));
+    values.emplace_back(static_cast<double>(g.level_stars_total));
+    for (engine::Object* o : g.objects_of(tile_kind(g))) {
+        const SceneThing& t = scene_thing(*o);
+        for (std::int32_t SceneThing::*field : tile_record()) values.emplace_back(static_cast<double>(t.*field));
+    }
+    string_save_encrypted(g, value_list_to_text(values), progress_file_of(scene_name));
+}
+
+bool is_campaign_setting(std::string_view name) {
+    return name == "enter_level_map" || name == "amoebas_take_grow_speed";
+}
+
+void apply_campaign_setting(Game& g, std::string_view name, std::string_view) {
+    if (name == "enter_level_map") {
+        // Run after the map's level parameters; the map's own controls are
+        // not on-screen buttons and stay in action.
+        buttons_out_of_action(g);
+        g.level_active_overworld_no = g.scene_number();
+        chooselevel_load(g, g.scene().name);
+    } else if (name == "amoebas_take_grow_speed") {
+        const auto speed = static_cast<std::int32_t>(g.const_amoba_grow_speed);
+        g.for_each(g.kind_ref("o_amoba"), [&](engine::Object& o) {
+            Thing& t = static_cast<Thing&>(o);
+            t.amoba_grow_speed = speed;
+            t.grow = speed;
+        });
+    }
+}
+
+void install_level_maps(Game& g) {
+    GameKind tile;
+    tile.name = "o_jump_to_level";
+    tile.picture = "level_tile";
+    tile.step = tile_step;
+    tile.draw = tile_draw;
+    tile.pointer_entered = tile_entered;
+    tile.pointer_left = tile_left;
+    tile.pointer_released = tile_released;
+    tile.scene_fields = shows_tile;
+    tile.tile = engine::Colour{210, 190, 120, 255};
+    tile.picture_width = 56;
+    tile.picture_height = 56;
+    g.add_kind(tile);
+
+    GameKind kill;
+    kill.name = "o_KILL_SAVEGAME";
+    kill.picture = "kill_savegame";
+    kill.draw = delete_draw;
+    kill.pointer_released = delete_released;
+    kill.pointer_left = delete_left;
+    kill.scene_fields = shows_delete;
+    kill.tile = engine::Colour{90, 30, 30, 255};
+    kill.picture_width = 176;
+    kill.picture_height = 32;
+    g.add_kind(kill);
+
+    const engine::Colour star_colours[] = {{250, 210, 40, 255}, {60, 120, 250, 255}, {40, 200, 80, 255}, {70, 70, 70, 255}};
+    const char* star_names[] = {"star_exit", "star_blue", "star_green", "star_unearned"};
+    for (int i = 0; i < 4; ++i) g.pictures.add_placeholder(star_names[i], 16, 16, star_colours[i], "");
+}
+
+}  // namespace game
