@@ -151,6 +151,9 @@ int run_soak(const Options& options, std::ostream& out, std::ostream& err) {
             continue;
         }
         game::Game& g = *setup.game;
+        // The start scene goes on at once; it is played on the way to every
+        // other scene.
+        if (g.boot_target == 0) continue;
         platform::HeadlessServices services(err);
         g.set_services(&services);
         const int level = g.boot_target;

@@ -9,6 +9,7 @@
 
 #include "core/fields.h"
 #include "core/game.h"
+#include "core/scene_fields.h"
 
 namespace game {
 
@@ -84,14 +85,20 @@ std::uint64_t state_hash(const Game& g) {
         h.text(record.dump());
         for (engine::Handle ref : {t.owner, t.content, t.next_item_to_suck_in}) h.number(seq_of(g, ref));
         if (!game_kind(*t.kind).element) {
+            // Every field of the scene objects, whether or not the dump shows it.
             const auto& s = static_cast<const SceneThing&>(t);
-            h.text(s.hint_text);
-            for (std::int64_t n : {std::int64_t{s.level_no}, std::int64_t{s.my_swipe_pos_x}, std::int64_t{s.my_swipe_pos_y},
-                                   std::int64_t{s.my_swipe_pos_new_x}, std::int64_t{s.my_swipe_pos_new_y},
-                                   std::int64_t{s.showme}})
+            for (const SceneField& f : scene_fields) {
+                if (f.number) h.number(s.*(f.number));
+                else if (f.real) h.real(s.*(f.real));
+                else h.text(s.*(f.text));
+            }
+            for (std::int32_t n : {s.startwobble, s.my_swipe_pos_x, s.my_swipe_pos_y, s.my_swipe_pos_new_x,
+                                   s.my_swipe_pos_new_y, s.showme})
                 h.number(n);
+            for (float f : {s.init_scale, s.xx, s.yy}) h.real(f);
         }
     }
+    for (const std::string& m : g.messages) h.text(m);
 
     h.text(g.random.state());
     return h.value();
