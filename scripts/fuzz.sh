@@ -16,7 +16,7 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(scene_file_fuzz input_script_fuzz)
+  targets=(scene_file_fuzz input_script_fuzz progress_file_fuzz progress_values_fuzz)
 fi
 
 if ! command -v clang++ >/dev/null; then
@@ -32,6 +32,8 @@ seeds() {
   case "$1" in
     scene_file_fuzz) ls levels/*.scene ;;
     input_script_fuzz) ls levels/solutions/*.input ;;
+    progress_file_fuzz) ls fuzz/seeds/progress_file/* ;;
+    progress_values_fuzz) ls fuzz/seeds/progress_values/* ;;
     *) echo "no seeds known for $1" >&2; return 1 ;;
   esac
 }
