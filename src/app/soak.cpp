@@ -52,6 +52,8 @@ public:
                 ++it;
             }
         }
+        touching_ = std::any_of(held_.begin(), held_.end(),
+                                [](const Held& h) { return h.release.type == EventType::button_up; });
         if (touching_ && rng_.below(3) == 0) events.push_back(pointer_near(g));
         if (rng_.below(6) != 0) return;
         static constexpr Key arrows[] = {Key::left, Key::right, Key::up, Key::down};
@@ -83,10 +85,6 @@ public:
         }
         default: break;
         }
-        if (touching_ && std::none_of(held_.begin(), held_.end(), [](const Held& h) {
-                return h.release.type == EventType::button_up;
-            }))
-            touching_ = false;
     }
 
     // Now and then the level starts again, as when the player dies.
