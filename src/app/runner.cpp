@@ -73,7 +73,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     InputScript script;
     if (!options.input.empty()) {
         std::ifstream in(options.input, std::ios::binary);
-        if (!in) {
+        std::error_code not_a_file;
+        if (!in || !std::filesystem::is_regular_file(options.input, not_a_file)) {
             err << options.input << ":0: cannot read the input script\n";
             return 2;
         }
