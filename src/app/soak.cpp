@@ -157,7 +157,11 @@ int run_soak(const Options& options, std::ostream& out, std::ostream& err) {
         const int level = g.boot_target;
         std::int64_t ticks = 0;
         g.on_tick_completed = [&] { ++ticks; };
-        RandomPlayer player(seed * 0x9e3779b97f4a7c15ull + i + 1);
+        // The input depends on the seed and the scene's name only, so that one
+        // scene soaked alone plays as it does among all the others.
+        std::uint64_t input_seed = seed * 0x9e3779b97f4a7c15ull;
+        for (unsigned char ch : files[i].stem().string()) input_seed = (input_seed ^ ch) * 0x100000001b3ull;
+        RandomPlayer player(input_seed);
         engine::NullCanvas canvas;
         std::vector<InputEvent> events;
         // A scene without a tick (a level map) plays for the frames its
@@ -180,7 +184,8 @@ int run_soak(const Options& options, std::ostream& out, std::ostream& err) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         out << "soak " << g.scenes[static_cast<std::size_t>(level)].name << ": " << ticks << " ticks, " << frames
             << " frames, " << g.scene_restarts() << " restarts, "
-            << static_cast<std::int64_t>(seconds > 0 ? static_cast<double>(ticks) / seconds : 0) << " ticks/s\n";
+            << static_cast<std::int64_t>(seconds > 0 ? static_cast<double>(ticks) / seconds : 0) << " ticks/s"
+            << std::endl;  // a long soak shows its progress
         if (options.hash) out << "hash " << g.scenes[static_cast<std::size_t>(level)].name << " " << game::state_hash_text(g) << "\n";
         g.set_services(nullptr);
     }
