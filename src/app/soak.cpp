@@ -70,7 +70,6 @@ public:
         case 14: press(rng_.below(2) ? Key::kp_plus : Key::kp_minus, now, events); break;
         case 15: case 16: {
             if (touching_) break;
-            touching_ = true;
             InputEvent at{EventType::pointer, Key::none, engine::Button::left,
                           static_cast<int>(rng_.below(std::max(1, g.scene_width()))),
                           static_cast<int>(rng_.below(std::max(1, g.scene_height())))};
