@@ -1,8 +1,12 @@
 // Fuzzing the scene-file reader: bytes read as a scene file, and a scene that
 // loads is entered as a level and played for its first ticks, as when a
 // player opens a scene file someone sent them.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "campaign/roster.h"
@@ -10,8 +14,26 @@
 #include "core/scene_file.h"
 #include "engine/canvas.h"
 
+namespace {
+
+// The data folder of this process: a fuzzed scene may be a level map, which
+// writes its progress file under the scene's name.
+struct DataFolder {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("gleamhollow-scene-fuzz-" + std::to_string(::getpid()));
+    DataFolder() { std::filesystem::create_directories(dir); }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static DataFolder data_folder;
     game::Game g;
+    g.files.set_directory(data_folder.dir);
     // No levels folder: the roster is all placeholders, and the start scene
     // makes the controller as in play.
     game::build_roster(g, "/nonexistent-gleamhollow-levels");

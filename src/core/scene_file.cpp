@@ -133,6 +133,13 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
         line.assign(text.substr(at, end - at));
         at = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Texts of a scene become names of kinds, families and files: a NUL
+        // byte would cut a file name short, so no control character passes.
+        for (std::size_t col = 0; col < line.size(); ++col) {
+            const auto ch = static_cast<unsigned char>(line[col]);
+            if (ch < 0x20 && ch != '\t' && ch != '\r')
+                return fail("a control character (code " + std::to_string(ch) + ") in column " + std::to_string(col));
+        }
         if (in_map) {
             std::string_view row = line;
             if (const std::size_t first = row.find_first_not_of(" \t");
