@@ -22,6 +22,9 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS) --target gleamhollow
+	scripts/check-hashes.sh build/release/gleamhollow build/debug/gleamhollow build/asan/gleamhollow
 
 bench: build
 	./build/release/gleamhollow_bench

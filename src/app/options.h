@@ -28,6 +28,8 @@ struct Options {
     std::string export_level;   // scene file to write from the last finished test-play
     bool via_map = false;       // headless: enter the scene through its tile on its level map
     std::vector<std::string> check_levels;  // scene files to check instead of playing
+    bool hash = false;                  // print the state hash at the end of the run
+    std::optional<std::int64_t> soak;   // ticks of random play per level scene
     bool help = false;
     bool version = false;
 };

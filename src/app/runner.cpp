@@ -13,8 +13,10 @@
 
 #include "app/input_script.h"
 #include "app/script_player.h"
+#include "app/soak.h"
 #include "campaign/roster.h"
 #include "core/dump.h"
+#include "core/state_hash.h"
 #include "core/game.h"
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/offscreen.h"
@@ -133,7 +135,11 @@ std::string load_input_script(const std::string& file, InputScript& script) {
     script = InputScript{};
     if (file.empty()) return {};
     std::ifstream in(file, std::ios::binary);
-    if (!in) return file + ":0: cannot read the input script";
+    std::error_code not_a_file;
+    if (!in || !std::filesystem::is_regular_file(file, not_a_file)) return file + ":0: cannot read the input script";
+    std::error_code ec;
+    if (const auto bytes = std::filesystem::file_size(file, ec); !ec && bytes > max_script_bytes)
+        return file + ":0: the file is larger than " + std::to_string(max_script_bytes) + " bytes";
     std::stringstream ss;
     ss << in.rdbuf();
     return parse_input_script(ss.str(), file, script);
@@ -147,6 +153,7 @@ void report_speed(std::ostream& out, std::int64_t frames, double seconds, int fr
 }
 
 int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
+    if (options.soak) return run_soak(options, out, err);
     InputScript script;
     if (std::string e = load_input_script(options.input, script); !e.empty()) {
         err << e << "\n";
@@ -238,6 +245,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         if (!reached) err << "the run ended after " << frame_limit << " frames before tick " << tick_goal << "\n";
         if (options.dump_every != "frame") write_dump();
     }
+    if (options.hash) out << "hash " << game::state_hash_text(g) << "\n";
     if (!options.screenshot.empty()) {
         // The picture the window shows: the head-up bar above the play field.
         platform::OffscreenRenderer shot(g.scene_width(), g.scene_height() + engine::head_up_bar_height, g.pictures,

@@ -18,20 +18,12 @@
 #include "core/game.h"
 #include "editor/editor.h"
 #include "editor/state.h"
+#include "support/fixture.h"
 
 namespace editor_run {
 
 // A folder of each test's own: CTest runs tests in parallel processes.
-inline std::filesystem::path work_dir() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    auto dir = std::filesystem::temp_directory_path() / ("gleamhollow_editor_test_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+inline std::filesystem::path work_dir() { return fixture::scratch_dir("editor"); }
 
 // The clicks and drags the tests use, as script lines starting at frame f.
 inline std::string click(int f, int x, int y) {
