@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level_check.h"
 #include "app/options.h"
 #include "app/runner.h"
 #include "core/game.h"
@@ -22,6 +23,18 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << "gleamhollow " << GLEAMHOLLOW_VERSION << "\n";
         return 0;
+    }
+    if (!options.check_levels.empty()) {
+        // Every problem of every file on standard output; status 1 if any.
+        const game::Game catalogue;
+        bool sound = true;
+        for (const std::string& file : options.check_levels) {
+            for (const std::string& problem : app::check_level_file(catalogue, file)) {
+                std::cout << problem << "\n";
+                sound = false;
+            }
+        }
+        return sound ? 0 : 1;
     }
     if (options.headless) return app::run_headless(options, std::cout, std::cerr);
 

@@ -7,9 +7,10 @@ namespace app {
 
 std::string usage() {
     return "usage: gleamhollow [--scene NAME|FILE] [--data-dir DIR] [--levels-dir DIR] [--fullscreen]\n"
-           "                   [--headless] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
+           "                   [--headless [--via-map]] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
            "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE]\n"
-           "                   [--help] [--version]\n";
+           "                   [--help] [--version]\n"
+           "       gleamhollow --check-level FILE [--check-level FILE ...]\n";
 }
 
 std::string parse_options(const std::vector<std::string>& args, Options& out) {
@@ -33,8 +34,14 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
         if (a == "--scene") err = value(out.scene);
         else if (a == "--data-dir") err = value(out.data_dir);
         else if (a == "--levels-dir") err = value(out.levels_dir);
+        else if (a == "--check-level") {
+            std::string file;
+            err = value(file);
+            if (err.empty()) out.check_levels.push_back(file);
+        }
         else if (a == "--fullscreen") out.fullscreen = true;
         else if (a == "--headless") out.headless = true;
+        else if (a == "--via-map") out.via_map = true;
         else if (a == "--frames") err = count(out.frames);
         else if (a == "--ticks") err = count(out.ticks);
         else if (a == "--seed") {
@@ -55,6 +62,7 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
     }
     if (out.frames && out.ticks) return "give either --frames or --ticks, not both";
     if (!out.dump_every.empty() && out.dump.empty()) return "option --dump-every needs --dump";
+    if (out.via_map && (!out.headless || out.scene.empty())) return "option --via-map needs --headless and --scene";
     return {};
 }
 

@@ -21,6 +21,8 @@ struct Options {
     std::string dump_every;     // "", "tick" or "frame"
     std::string screenshot;
     std::string levels_dir;
+    bool via_map = false;       // headless: enter the scene through its tile on its level map
+    std::vector<std::string> check_levels;  // scene files to check instead of playing
     bool help = false;
     bool version = false;
 };
