@@ -79,6 +79,12 @@ int gem_points(const game::Game& g, const Placed& p) {
     if (p.kind->prototype.typus == "gem") return whole_or(field(*p.object, "emeraldvalue"), p.kind->prototype.emeraldvalue);
     for (std::string_view leaves_gems : {"o_bug_L", "o_bug_R", "o_mole_L", "o_ice_bug", "o_ice_mole"})
         if (p.kind->name == leaves_gems) return creature_gem_points;
+    // An ice block or a floater placed with a content of its own holds that.
+    const std::string_view held = field(*p.object, "string_content");
+    if (!held.empty() && (p.kind->prototype.typus == "ice" || p.kind->prototype.typus == "floater")) {
+        const engine::Kind* content = g.find_kind(held);
+        return content ? gem_points_of_kind(g, game::game_kind(*content), 1) : 0;
+    }
     return gem_points_of_kind(g, *p.kind);
 }
 

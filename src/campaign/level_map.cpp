@@ -53,7 +53,9 @@ void tile_step(engine::World& w, engine::Object& o) {
     SceneThing& t = scene_thing(o);
     t.alpha = t.level_unlocked ? 1.0f : 0.2f;
     t.blend = engine::white;
-    if (g.level_current == t.level_no) {
+    // A map being left (its tile was clicked this frame) takes nothing over:
+    // the level just chosen must keep its number until it comes back.
+    if (g.level_current == t.level_no && !g.scene_change_pending()) {
         if (t.stars < g.level_stars_earned) {
             g.level_stars_total += g.level_stars_earned - t.stars;
             t.stars = static_cast<std::int32_t>(g.level_stars_earned);

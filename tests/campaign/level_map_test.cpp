@@ -207,6 +207,21 @@ TEST(LevelMap, ALockedTileOnlySparksAndAnOpenOneOpensItsLevel) {
     EXPECT_TRUE(run.object("o_reboot")->active);
 }
 
+// The map is left at the end of the frame of the click: its tiles must not
+// take the just-chosen level over in that frame, or the level would come
+// back with its number forgotten and its stars credited nowhere.
+TEST(LevelMap, ALevelOpenedByItsTileIsCreditedToItOnTheWayBack) {
+    Campaign run(fresh_data_dir());
+    run.tile(3)->level_unlocked = 1;
+    run.click("o_jump_to_level", 3);
+    ASSERT_EQ(run.g().scene().name, "dont_drop_nuts_into_lava");
+    EXPECT_EQ(run.g().level_current, 3);
+    run.finish_level(true, false);
+    EXPECT_EQ(run.tile(3)->stars, 2);
+    EXPECT_EQ(run.tile(3)->star2, 1);
+    EXPECT_EQ(run.g().level_stars_total, 2);
+}
+
 TEST(LevelMap, OnlyAnOpenTileShowsItsNameWhileThePointerIsOverIt) {
     Campaign run(fresh_data_dir());
     game::Game& g = run.g();

@@ -4,6 +4,8 @@
 // growth speed.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "campaign/campaign_run.h"
 #include "core/controller.h"
 
@@ -133,7 +135,10 @@ TEST(Roster, TwoLevelsHandTheirAmoebaSpeedToThePlacedAmoebas) {
         game::Game& g = run.g();
         g.goto_scene(scene);
         run.frames(1);
-        const auto amoebas = g.objects_of(g.kind_ref("o_amoba"));
+        // Every colour of amoeba placed in the level.
+        std::vector<engine::Object*> amoebas;
+        for (const char* kind : {"o_amoba", "o_amoba_blue", "o_amoba_green", "o_amoba_red"})
+            for (engine::Object* o : g.objects_of(g.kind_ref(kind))) amoebas.push_back(o);
         ASSERT_FALSE(amoebas.empty()) << g.scene().name;
         for (engine::Object* o : amoebas) {
             const auto& a = static_cast<const game::Thing&>(*o);

@@ -52,6 +52,9 @@ const Fault faults[] = {
      "1: the gems on offer are worth 2, less than emeraldscore_hard 3"},
     {"a bug leaves gems", "set emeraldscore 11\nmap\n######\n#P.E>#\n######\nend\n", ""},
     {"a magic wall makes gems without bound", "set emeraldscore 50\nmap\n#####\n#POE#\n#.M.#\n#####\nend\n", ""},
+    {"an ice block placed holding a sapphire", "set emeraldscore 5\nlegend I o_ice string_content=gem_saphire\nmap\n#####\n#PIE#\n#####\nend\n", ""},
+    {"a plain ice block holds nothing", "set emeraldscore 5\nmap\n#####\n#PIE#\n#####\nend\n",
+     "1: the gems on offer are worth 0, less than emeraldscore 5"},
     {"unknown kind", "map\n#####\n#P*E#\n#####\nend\nput o_dragon 2 2\n", "7: unknown kind: o_dragon"},
 };
 
