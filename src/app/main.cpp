@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/input_script.h"
 #include "app/runner.h"
+#include "app/script_player.h"
 #include "core/game.h"
 #include "platform/sdl/window_loop.h"
 
@@ -25,13 +27,28 @@ int main(int argc, char** argv) {
     }
     if (options.headless) return app::run_headless(options, std::cout, std::cerr);
 
+    // An input script plays into the window as if typed (a scripted play).
+    app::InputScript script;
+    if (std::string error = app::load_input_script(options.input, script); !error.empty()) {
+        std::cerr << "gleamhollow: " << error << "\n";
+        return 2;
+    }
     app::Setup setup = app::set_up_game(options);
     if (!setup.error.empty()) {
         std::cerr << "gleamhollow: " << setup.error << "\n";
         return 2;
     }
-    setup.game->start(0);
+    if (script.seed && !options.seed) setup.game->random.seed(*script.seed);
+    app::ScriptPlayer player(script);
     platform::WindowOptions window;
+    if (!script.events.empty()) {
+        player.attach(*setup.game);
+        window.scripted_input = [&player](std::vector<engine::InputEvent>& events) {
+            player.events_for_next_frame(events);
+        };
+    }
+    setup.game->start(0);
     window.fullscreen = options.fullscreen;
+    window.frame_stats = options.frame_stats;
     return platform::run_window(*setup.game, window);
 }

@@ -8,7 +8,8 @@ namespace app {
 std::string usage() {
     return "usage: gleamhollow [--scene NAME|FILE] [--data-dir DIR] [--levels-dir DIR] [--fullscreen]\n"
            "                   [--headless] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
-           "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE]\n"
+           "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE] [--speed]\n"
+           "                   [--frame-stats FILE]\n"
            "                   [--help] [--version]\n";
 }
 
@@ -48,6 +49,8 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
             if (err.empty() && out.dump_every != "tick" && out.dump_every != "frame")
                 err = "option --dump-every takes tick or frame, not '" + out.dump_every + "'";
         } else if (a == "--screenshot") err = value(out.screenshot);
+        else if (a == "--speed") out.speed = true;
+        else if (a == "--frame-stats") err = value(out.frame_stats);
         else if (a == "--help" || a == "-h") out.help = true;
         else if (a == "--version") out.version = true;
         else err = "unknown option: " + a;

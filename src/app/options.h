@@ -21,6 +21,8 @@ struct Options {
     std::string dump_every;     // "", "tick" or "frame"
     std::string screenshot;
     std::string levels_dir;
+    bool speed = false;         // headless: report frames per second of real time
+    std::string frame_stats;    // window: where to write the frame timings at exit
     bool help = false;
     bool version = false;
 };

@@ -3,35 +3,24 @@
 // frames from an input script and dumps the state as JSON Lines.
 #include "app/runner.h"
 
-#include <SDL.h>
-
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/input_script.h"
+#include "app/script_player.h"
 #include "campaign/roster.h"
 #include "core/dump.h"
 #include "core/game.h"
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/assets_dir.h"
+#include "platform/user_data_dir.h"
 
 namespace app {
-
-namespace {
-
-std::filesystem::path default_data_dir() {
-    char* pref = SDL_GetPrefPath("Gleamhollow", "Gleamhollow");
-    std::filesystem::path p = pref ? pref : ".";
-    SDL_free(pref);
-    return p;
-}
-
-}  // namespace
 
 Setup set_up_game(const Options& options) {
     Setup s;
@@ -61,25 +50,33 @@ Setup set_up_game(const Options& options) {
             return s;
         }
     }
-    g.files.set_directory(options.data_dir.empty() ? default_data_dir() : std::filesystem::path(options.data_dir));
+    g.files.set_directory(options.data_dir.empty() ? platform::user_data_dir() : std::filesystem::path(options.data_dir));
     if (options.seed) g.random.seed(*options.seed);
     return s;
 }
 
+std::string load_input_script(const std::string& file, InputScript& script) {
+    script = InputScript{};
+    if (file.empty()) return {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return file + ":0: cannot read the input script";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parse_input_script(ss.str(), file, script);
+}
+
+void report_speed(std::ostream& out, std::int64_t frames, double seconds, int frame_rate) {
+    const double per_frame_us = frames > 0 ? seconds * 1e6 / static_cast<double>(frames) : 0;
+    const double real_seconds = static_cast<double>(frames) / (frame_rate > 0 ? frame_rate : 60);
+    out << "speed: " << frames << " frames in " << seconds << " s, " << per_frame_us << " us a frame, "
+        << (seconds > 0 ? real_seconds / seconds : 0) << " x real time\n";
+}
+
 int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     InputScript script;
-    if (!options.input.empty()) {
-        std::ifstream in(options.input, std::ios::binary);
-        if (!in) {
-            err << options.input << ":0: cannot read the input script\n";
-            return 2;
-        }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        if (std::string e = parse_input_script(ss.str(), options.input, script); !e.empty()) {
-            err << e << "\n";
-            return 2;
-        }
+    if (std::string e = load_input_script(options.input, script); !e.empty()) {
+        err << e << "\n";
+        return 2;
     }
     Setup setup = set_up_game(options);
     if (!setup.error.empty()) {
@@ -104,47 +101,31 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     }
     auto write_dump = [&] { if (dump) *dump << game::dump_state(g).dump() << "\n"; };
 
-    // Events by frame; tick-relative ones are placed when their tick completes.
-    std::multimap<std::int64_t, engine::InputEvent> due;
-    std::multimap<std::int64_t, const ScriptEvent*> waiting_for_tick;
-    for (const ScriptEvent& e : script.events) {
-        if (e.tick_relative) waiting_for_tick.emplace(e.tick, &e);
-        else due.emplace(e.frame, e.event);
-    }
-    auto release_tick_events = [&](std::int64_t tick, std::int64_t first_frame) {
-        auto range = waiting_for_tick.equal_range(tick);
-        for (auto it = range.first; it != range.second; ++it) due.emplace(first_frame + it->second->frame, it->second->event);
-        waiting_for_tick.erase(range.first, range.second);
-    };
-    g.on_tick_completed = [&] {
-        release_tick_events(g.ticks_in_visit, g.frame_index() + 1);
-        if (options.dump_every == "tick") write_dump();
-    };
+    ScriptPlayer player(script);
+    player.attach(g, [&] { if (options.dump_every == "tick") write_dump(); });
 
     g.start(0);
     const std::int64_t tick_goal = options.ticks.value_or(-1);
     const std::int64_t frame_limit = options.frames ? *options.frames
                                    : options.ticks  ? 1000 + 40 * *options.ticks
                                                     : 600;
-    engine::NullCanvas null_canvas;
     std::vector<engine::InputEvent> events;
     bool reached = !options.ticks;
-    int entered_target_scene = 0;
-    for (std::int64_t f = 0; f < frame_limit; ++f) {
-        if (g.scene_frame() == 0 && g.scene_number() == g.boot_target) {
-            ++entered_target_scene;
-            release_tick_events(0, g.frame());
-        }
+    const auto started = std::chrono::steady_clock::now();
+    std::int64_t frames_run = 0;
+    for (std::int64_t f = 0; f < frame_limit; ++f, ++frames_run) {
         events.clear();
-        auto range = due.equal_range(g.frame());
-        for (auto it = range.first; it != range.second; ++it) events.push_back(it->second);
-        due.erase(range.first, range.second);
-        g.run_frame(events, null_canvas);
+        player.events_for_next_frame(events);
+        g.run_unseen_frame(events);
         if (options.dump_every == "frame") write_dump();
-        if (tick_goal >= 0 && entered_target_scene > 0 && g.ticks_in_visit >= tick_goal && !g.scene_change_pending()) {
+        if (tick_goal >= 0 && player.target_entries() > 0 && g.ticks_in_visit >= tick_goal && !g.scene_change_pending()) {
             reached = true;
             break;
         }
+    }
+    if (options.speed) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        report_speed(err, frames_run, seconds, g.frame_rate());
     }
     if (!reached) err << "the run ended after " << frame_limit << " frames before tick " << tick_goal << "\n";
     if (options.dump_every != "frame") write_dump();

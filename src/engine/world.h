@@ -177,7 +177,11 @@ public:
     std::vector<std::string> sounds;     // every sound played, in order (last 256)
 
     // ---- the frame ---------------------------------------------------
-    void run_frame(std::span<const InputEvent> events, Canvas& canvas);
+    void run_frame(std::span<const InputEvent> events, Canvas& canvas) { run_frame_drawing(events, &canvas); }
+    // A frame nobody sees: every phase but drawing. Headless runs take it,
+    // as their canvas would discard everything; draw handlers only draw, so
+    // the state a frame leaves is the same either way.
+    void run_unseen_frame(std::span<const InputEvent> events) { run_frame_drawing(events, nullptr); }
 
     // Draws the current state (phase 6 alone) without running a frame; used
     // for screenshots of the state a run ended in.
@@ -238,6 +242,7 @@ private:
     void run_overlaps();
     void draw(Canvas& canvas);
     void sweep();
+    void run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas);
     template <class F> void each_alive(F&& f);
     // Living objects in action whose kind has the handlers asked for, in
     // placement order. Asked of the kinds as they are now, so that handlers
@@ -250,6 +255,10 @@ private:
     std::vector<std::uint32_t> free_slots_;
     std::vector<Object*> order_;                 // placement order, may hold dead
     std::vector<std::vector<Object*>> by_kind_;  // by kind id, placement order
+    // The kinds whose lists are not empty, in registration order; remade
+    // when a list has become empty or stopped being so.
+    mutable std::vector<const Kind*> populated_;
+    mutable bool populated_stale_ = true;
     std::vector<Object*> dead_;                  // removed, awaiting the sweep
     // Armed timers: a wheel of one bucket per frame for the next
     // timer_wheel_size frames, and a heap for those further ahead. Entries

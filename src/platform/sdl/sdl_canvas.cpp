@@ -98,6 +98,7 @@ struct SdlCanvas::Impl {
     std::list<Text> texts;  // most recently drawn first
     NameMap<std::list<Text>::iterator> text_index;
     std::string key_buffer;
+    std::size_t texts_rendered = 0;
 
     Impl(SDL_Renderer* r, const engine::Pictures& p, std::filesystem::path a, std::filesystem::path f)
         : renderer(r), catalogue(p), assets(std::move(a)), font_dir(std::move(f)) {
@@ -249,6 +250,7 @@ struct SdlCanvas::Impl {
         SdlOwned<SDL_Texture> tex(SDL_CreateTextureFromSurface(renderer, s.get()));
         if (!tex) return nullptr;
         SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+        ++texts_rendered;
         texts.push_front(Text{key_buffer, std::move(tex), s->w, s->h});
         text_index.emplace(key_buffer, texts.begin());
         while (texts.size() > text_cache_limit) {
@@ -266,6 +268,12 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const engine::Pictures& pictures, s
 SdlCanvas::~SdlCanvas() = default;
 
 std::size_t SdlCanvas::cached_texts() const { return impl_->texts.size(); }
+
+void SdlCanvas::load_all_pictures() {
+    for (const auto& [name, info] : impl_->catalogue.all()) impl_->picture(name);
+}
+
+std::size_t SdlCanvas::texts_rendered() const { return impl_->texts_rendered; }
 
 void SdlCanvas::begin_frame(int scene_width, int scene_height) {
     SDL_Renderer* r = impl_->renderer;

@@ -41,12 +41,21 @@ public:
     void arrow(float x1, float y1, float x2, float y2, float head, engine::Colour colour) override;
     void rect(float x, float y, float w, float h, engine::Colour colour, bool filled) override;
 
+    // Makes the texture of every picture in the catalogue now, so that no
+    // frame of play stalls on the first sight of a picture (a tile with a
+    // label takes a text rendering). The play window calls it before the
+    // first frame; otherwise pictures are made when first drawn.
+    void load_all_pictures();
+
     // The scene's background colour, outside every drawn thing.
     static constexpr engine::Colour background{16, 16, 24, 255};
 
     // Rendered texts currently cached (bounded; least recently drawn go first).
     std::size_t cached_texts() const;
     static constexpr std::size_t text_cache_limit = 512;
+    // Texts rendered into a new texture so far: a text drawn again in the
+    // same font and alignment reuses its texture.
+    std::size_t texts_rendered() const;
 
 private:
     struct Impl;

@@ -1,5 +1,6 @@
 // run_window: SDL events become the game's input events, one world frame is
-// run and shown, and the loop waits for the next frame's time.
+// run, shown when it looks different from the frame on screen, and the loop
+// sleeps until the next frame's time.
 //
 // Input notes: key repeats are dropped (the game counts frames itself);
 // mouse coordinates arrive already in scene pixels, because SDL scales mouse
@@ -10,16 +11,20 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/message_box.h"
 #include "platform/sdl/assets_dir.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/frame_stats.h"
 #include "platform/sdl/input_merge.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_owned.h"
@@ -150,8 +155,8 @@ private:
 class WindowRun {
 public:
     WindowRun(engine::World& world, SDL_Window* window, SDL_Renderer* renderer,
-              const std::filesystem::path& assets)
-        : world_(world), window_(window), renderer_(renderer), services_(assets),
+              const std::filesystem::path& assets, const WindowOptions& options)
+        : world_(world), window_(window), renderer_(renderer), options_(options), services_(assets),
           canvas_(renderer, world.pictures, assets), services_before_(world.services()) {
         services_.set_window(window);
         services_.set_modal([this](std::string_view text) { show_modal(text); });
@@ -176,13 +181,14 @@ private:
     void stick(SDL_JoystickID id, Pad& pad, bool vertical, int value);
     void toggle_fullscreen();
     void follow_scene(const std::string& title);
-    void wait_until(std::uint64_t deadline);
+    void wait_until(const FramePacer& pacer, std::uint64_t deadline);
     void show_modal(std::string_view text);
 
     Utf8Titles titles_;
     engine::World& world_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    const WindowOptions& options_;
     SdlServices services_;
     SdlCanvas canvas_;
     engine::Services* services_before_;
@@ -197,23 +203,51 @@ private:
     int shown_scene_ = -1;
     std::string shown_name_;
     int logical_w_ = 0, logical_h_ = 0;
+    // Each frame draws into drawn_; the frame on screen is shown_. The
+    // window draws and presents only when they differ, or when what is on
+    // screen may have been lost (stale_).
+    engine::DrawList drawn_, shown_;
+    bool stale_ = true;
 };
 
 void WindowRun::run(const std::string& title) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     FramePacer pacer(frequency);
     title_ = title;
+    FrameStats stats(frequency);
+    canvas_.load_all_pictures();
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) stats.set_renderer(info.name);
     follow_scene(title);
     while (true) {
+        const std::uint64_t start = SDL_GetPerformanceCounter();
         events_.clear();
         events_.swap(after_modal_);
-        if (quit_ || !collect_events()) return;
-        world_.run_frame(events_, canvas_);
+        if (quit_ || !collect_events()) break;
+        if (options_.scripted_input) options_.scripted_input(events_);
+        drawn_.clear();
+        world_.run_frame(events_, drawn_);
+        // A still scene draws what is on screen already: leave it there.
+        const bool present = stale_ || !(drawn_ == shown_);
+        if (present) drawn_.replay(canvas_);
         // A scene change takes effect at the end of the frame.
         follow_scene(title);
-        SDL_RenderPresent(renderer_);
-        wait_until(pacer.next_deadline(SDL_GetPerformanceCounter(), world_.frame_rate()));
+        const std::uint64_t before_present = SDL_GetPerformanceCounter();
+        if (present) {
+            SDL_RenderPresent(renderer_);
+            std::swap(drawn_, shown_);
+            stale_ = false;
+            if (!stats.presented_yet()) {
+                stats.first_present(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
+            }
+        }
+        const std::uint64_t end = SDL_GetPerformanceCounter();
+        stats.frame(start, before_present, end, present);
+        wait_until(pacer, pacer.next_deadline(end, world_.frame_rate()));
     }
+    if (!options_.frame_stats.empty() && !stats.write(options_.frame_stats))
+        std::cerr << "gleamhollow: cannot write the frame timings to " << options_.frame_stats.string() << '\n';
 }
 
 // The window title names the scene, and the logical size is the scene's, so
@@ -241,6 +275,7 @@ void WindowRun::follow_scene(const std::string& title) {
 // that dismisses never reaches the game; keys let go meanwhile do.
 void WindowRun::show_modal(std::string_view text) {
     follow_scene(title_);
+    stale_ = true;  // the message is drawn straight to the screen
     MessageOverCanvas canvas(canvas_, text);
     while (true) {
         world_.render(canvas);
@@ -266,16 +301,10 @@ void WindowRun::show_modal(std::string_view text) {
     }
 }
 
-void WindowRun::wait_until(std::uint64_t deadline) {
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    while (true) {
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        if (now >= deadline) return;
-        const std::uint64_t ms = (deadline - now) * 1000 / frequency;
-        // Sleeping is coarse; the last two milliseconds are waited out.
-        if (ms > 2) SDL_Delay(static_cast<Uint32>(ms - 2));
-        else SDL_Delay(0);
-    }
+void WindowRun::wait_until(const FramePacer& pacer, std::uint64_t deadline) {
+    // One sleep to the deadline; woken early (a signal), it sleeps the rest.
+    while (const std::uint64_t us = pacer.sleep_microseconds(SDL_GetPerformanceCounter(), deadline))
+        std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
 bool WindowRun::collect_events() {
@@ -316,7 +345,20 @@ bool WindowRun::collect_events() {
                 if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick(e.caxis.which, it->second, true, e.caxis.value);
                 break;
             }
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: stale_ = true; break;
             case SDL_WINDOWEVENT:
+                // Uncovered, resized or back from hiding: what the window
+                // showed may be gone, so the next frame is drawn afresh.
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: stale_ = true; break;
+                    default: break;
+                }
                 // Keys let go while another window has the focus never
                 // arrive; let go of everything rather than leave keys stuck.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -394,6 +436,7 @@ void WindowRun::stick(SDL_JoystickID id, Pad& pad, bool vertical, int value) {
 void WindowRun::toggle_fullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    stale_ = true;
 }
 
 // The scene's size, shrunk (aspect kept) to fit the usable desktop with room
@@ -445,7 +488,7 @@ int run_window(engine::World& world, const WindowOptions& options) {
         return 1;
     }
     SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height());
-    WindowRun run(world, window.get(), renderer.get(), assets);
+    WindowRun run(world, window.get(), renderer.get(), assets, options);
     run.run(options.title);
     return 0;
 }
