@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "campaign/comforts.h"
 #include "core/catalogue.h"
 #include "core/controller.h"
 #include "core/fields.h"
@@ -135,7 +136,9 @@ void apply_values(Record& r, const Values& v) {
 
 }  // namespace
 
-Game::Game() {
+Game::Game() : comforts(std::make_unique<Comforts>()) {
+    comforts->settings = default_settings();
+    set_key_bindings(key_bindings_of(comforts->settings));
     GameKind base;
     base.name = "o_levelobject";
     base.element = true;
@@ -224,6 +227,7 @@ void Game::free_arena() {
 }
 
 void Game::scene_entering(const engine::SceneDef& scene) {
+    comforts_scene_entering(*this);
     // Only persistent objects are left, and none of them is a grid element;
     // the grid of the old scene goes too.
     level.clear();
@@ -388,7 +392,16 @@ void Game::apply_scene_settings(const engine::SceneDef& scene) {
     for (const auto& [name, value] : scene.settings) apply_setting(*this, name, value);
 }
 
-void Game::scene_entered() { ticks_in_visit = 0; }
+void Game::scene_entered() {
+    ticks_in_visit = 0;
+    comforts_scene_entered(*this);
+}
+
+void Game::frame_starting(std::vector<engine::InputEvent>& events) { comforts_frame_starting(*this, events); }
+void Game::inputs_taken(std::span<const engine::InputEvent> events) { comforts_inputs(*this, events); }
+void Game::scene_leaving(int target) { comforts_scene_leaving(*this, target); }
+void Game::draw_over(engine::Canvas& canvas) { comforts_draw(*this, canvas); }
+int Game::frames_per_shown_frame() const { return comforts_frames_per_shown_frame(*this); }
 
 }  // namespace game
 

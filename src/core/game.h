@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ struct YamYamTemplate {
     engine::Handle holder;
     std::array<std::array<engine::Handle, 3>, 3> grid{};
 };
+
+struct Comforts;  // campaign/comforts.h: menus, settings, recorded runs
 
 class Game : public engine::World, public Globals {
 public:
@@ -169,6 +172,10 @@ public:
     struct LoadResult { int number = -1; std::string error; };
     LoadResult load_scene_file(const std::filesystem::path& file);
 
+    // ---- comforts around play ------------------------------------------
+    std::unique_ptr<Comforts> comforts;
+    int frames_per_shown_frame() const override;
+
 protected:
     engine::Object* allocate_object(const engine::Kind& kind, float x, float y) override;
     void free_object(engine::Object* o) override;
@@ -178,6 +185,10 @@ protected:
     void apply_scene_settings(const engine::SceneDef& scene) override;
     void scene_entered() override;
     void object_removed(engine::Object& o) override;
+    void frame_starting(std::vector<engine::InputEvent>& events) override;
+    void inputs_taken(std::span<const engine::InputEvent> events) override;
+    void scene_leaving(int target) override;
+    void draw_over(engine::Canvas& canvas) override;
 
 private:
     // Storage for the game's objects. The grid elements of a scene get one

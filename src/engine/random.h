@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,6 +23,22 @@ public:
     }
     // Uniform in [lo, hi].
     std::int64_t between(std::int64_t lo, std::int64_t hi) { return lo + below(hi - lo + 1); }
+
+    // The generator's whole state as text, and back (a recorded run starts
+    // from the state its level was entered with). false: not a state.
+    std::string state() const {
+        std::ostringstream out;
+        out << gen_;
+        return out.str();
+    }
+    bool set_state(std::string_view text) {
+        std::istringstream in{std::string(text)};
+        std::mt19937_64 g;
+        in >> g;
+        if (in.fail()) return false;
+        gen_ = g;
+        return true;
+    }
 
 private:
     std::mt19937_64 gen_;

@@ -573,6 +573,7 @@ void World::draw(Canvas& canvas) {
     canvas.begin_screen_layer();
     for (Object* o : objects_where([](const Kind& k) { return k.draw_screen != nullptr; }, true))
         if (o->alive && o->active && o->visible) o->kind->draw_screen(*this, *o);
+    draw_over(canvas);
     canvas.end_frame();
     canvas_ = nullptr;
 }

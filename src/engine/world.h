@@ -251,6 +251,8 @@ protected:
     // At the end of a frame, before a requested change leaves the scene
     // (target: the scene about to be entered; the current one for a restart).
     virtual void scene_leaving(int target) { (void)target; }
+    // Last in the screen layer, over everything else (menus).
+    virtual void draw_over(Canvas& canvas) { (void)canvas; }
 
 private:
     struct Slot {
