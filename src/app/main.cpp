@@ -7,6 +7,7 @@
 #include "app/input_script.h"
 #include "app/runner.h"
 #include "app/script_player.h"
+#include "campaign/comforts.h"
 #include "core/game.h"
 #include "platform/sdl/window_loop.h"
 
@@ -48,7 +49,11 @@ int main(int argc, char** argv) {
         };
     }
     setup.game->start(0);
-    window.fullscreen = options.fullscreen;
+    const game::Settings& settings = setup.game->comforts->settings;
+    window.fullscreen = options.fullscreen || settings.fullscreen;
+    window.smooth_scaling = settings.smooth_scaling;
+    game::Game& g = *setup.game;
+    window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); };
     window.frame_stats = options.frame_stats;
     return platform::run_window(*setup.game, window);
 }

@@ -8,6 +8,7 @@ namespace app {
 std::string usage() {
     return "usage: gleamhollow [--scene NAME|FILE] [--data-dir DIR] [--levels-dir DIR] [--fullscreen]\n"
            "                   [--headless] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
+           "                   [--replay FILE]\n"
            "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE] [--speed]\n"
            "                   [--frame-stats FILE]\n"
            "                   [--help] [--version]\n";
@@ -43,6 +44,7 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
             err = count(s);
             if (s) out.seed = static_cast<std::uint64_t>(*s);
         } else if (a == "--input") err = value(out.input);
+        else if (a == "--replay") err = value(out.replay);
         else if (a == "--dump") err = value(out.dump);
         else if (a == "--dump-every") {
             err = value(out.dump_every);
@@ -57,6 +59,7 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
         if (!err.empty()) return err;
     }
     if (out.frames && out.ticks) return "give either --frames or --ticks, not both";
+    if (!out.replay.empty() && !out.input.empty()) return "give either --replay or --input, not both";
     if (!out.dump_every.empty() && out.dump.empty()) return "option --dump-every needs --dump";
     return {};
 }

@@ -12,6 +12,7 @@
 
 #include "app/input_script.h"
 #include "app/script_player.h"
+#include "campaign/comforts.h"
 #include "campaign/roster.h"
 #include "core/dump.h"
 #include "core/game.h"
@@ -52,6 +53,32 @@ Setup set_up_game(const Options& options) {
     }
     g.files.set_directory(options.data_dir.empty() ? platform::user_data_dir() : std::filesystem::path(options.data_dir));
     if (options.seed) g.random.seed(*options.seed);
+    game::load_settings(g);
+    // Play opens at the level map played last.
+    if (options.scene.empty() && options.replay.empty()) {
+        const std::string& last = g.comforts->settings.last_map;
+        if (auto n = last.empty() ? std::nullopt : g.find_scene(last); n && *n > 0) g.boot_target = *n;
+    }
+    if (!options.replay.empty()) {
+        std::ifstream in(options.replay, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            s.error = options.replay + ": cannot read the recorded run";
+            return s;
+        }
+        if (std::string why = game::start_replay(g, text.str(), false); !why.empty()) {
+            s.error = options.replay + ": " + why;
+            return s;
+        }
+        // The run plays in its own scene; a --scene that names another is a mistake.
+        const int scene = g.comforts->replay->scene;
+        if (!options.scene.empty() && g.boot_target != scene) {
+            s.error = options.replay + ": the run was recorded in " + g.comforts->replay->run.scene + ", not in " + options.scene;
+            return s;
+        }
+        g.boot_target = scene;
+    }
     return s;
 }
 
@@ -108,6 +135,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     const std::int64_t tick_goal = options.ticks.value_or(-1);
     const std::int64_t frame_limit = options.frames ? *options.frames
                                    : options.ticks  ? 1000 + 40 * *options.ticks
+                                   : g.comforts->replay ? 1000 + g.comforts->replay->run.play_frames
                                                     : 600;
     std::vector<engine::InputEvent> events;
     bool reached = !options.ticks;
@@ -118,6 +146,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         player.events_for_next_frame(events);
         g.run_unseen_frame(events);
         if (options.dump_every == "frame") write_dump();
+        if (g.quit_requested()) break;
+        if (!options.replay.empty() && game::replay_result(g)) break;
         if (tick_goal >= 0 && player.target_entries() > 0 && g.ticks_in_visit >= tick_goal && !g.scene_change_pending()) {
             reached = true;
             break;
@@ -128,6 +158,12 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         report_speed(err, frames_run, seconds, g.frame_rate());
     }
     if (!reached) err << "the run ended after " << frame_limit << " frames before tick " << tick_goal << "\n";
+    if (!options.replay.empty()) {
+        const std::optional<bool> matched = game::replay_result(g);
+        if (!matched) err << "the replay had not ended after " << frame_limit << " frames\n";
+        if (options.dump_every != "frame") write_dump();
+        return matched && *matched ? 0 : 1;
+    }
     if (options.dump_every != "frame") write_dump();
     if (!options.screenshot.empty()) {
         platform::OffscreenRenderer shot(g.scene_width(), g.scene_height(), g.pictures, platform::find_assets_dir());

@@ -19,7 +19,6 @@ bool is_game_input(engine::Key k) {
     return std::any_of(std::begin(game_inputs), std::end(game_inputs), [&](const GameInput& in) { return in.key == k; });
 }
 
-bool on_level_map(const Game& g) { return g.scene_number() > 0 && g.level_active_overworld_no == g.scene_number(); }
 
 RunStart start_of(Game& g) {
     RunStart s;
@@ -67,6 +66,15 @@ void draw_card(Game& g, engine::Canvas& canvas, const Comforts& c) {
 }  // namespace
 
 Comforts& comforts(Game& g) { return *g.comforts; }
+
+bool on_level_map(const Game& g) { return g.scene_number() > 0 && g.level_active_overworld_no == g.scene_number(); }
+
+bool plays_a_level(const Game& g) {
+    if (g.scene_number() == 0 || !g.k_player) return false;
+    for (const engine::PlacedObject& p : g.scene().placed)
+        if (p.kind == g.k_player) return true;
+    return false;
+}
 
 void comforts_frame_starting(Game& g, std::vector<engine::InputEvent>& events) {
     Comforts& c = comforts(g);
@@ -117,7 +125,7 @@ void comforts_scene_entering(Game& g) {
         c.replay->begun = true;
     }
     const bool replaying = c.replay && c.replay->begun && !c.replay->ended;
-    c.recording = in_level_scene(g) && !replaying;
+    c.recording = plays_a_level(g) && !replaying;
     if (!c.recording) return;
     c.attempt = RunFile{};
     c.attempt.scene = g.scene().name;
@@ -135,7 +143,7 @@ void comforts_scene_entering(Game& g) {
 
 void comforts_scene_entered(Game& g) {
     Comforts& c = comforts(g);
-    if (in_level_scene(g)) {
+    if (plays_a_level(g)) {
         c.card_lines = card_lines_of(g);
         c.card_until = 2 * std::max(1, g.frame_rate());
     }

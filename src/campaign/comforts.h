@@ -88,6 +88,10 @@ struct Comforts {
 };
 
 Comforts& comforts(Game& g);
+// A scene played as a level: one with a player placed in it (the start
+// scene and the level maps have none).
+bool plays_a_level(const Game& g);
+bool on_level_map(const Game& g);
 
 void comforts_frame_starting(Game& g, std::vector<engine::InputEvent>& events);
 void comforts_inputs(Game& g, std::span<const engine::InputEvent> events);

@@ -22,7 +22,6 @@ namespace {
 using Page = Comforts::Page;
 using engine::Key;
 
-bool on_level_map(const Game& g) { return g.scene_number() > 0 && g.level_active_overworld_no == g.scene_number(); }
 int map_of(const Game& g) { return g.level_active_overworld_no > 0 ? static_cast<int>(g.level_active_overworld_no) : 1; }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -179,7 +178,7 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
         const bool up = e.type == engine::EventType::key_up, down = e.type == engine::EventType::key_down;
         if (c.page == Page::closed) {
             if (!up) continue;
-            if (e.key == Key::escape && in_level_scene(g)) open(g, c, Page::pause);
+            if (e.key == Key::escape && plays_a_level(g)) open(g, c, Page::pause);
             else if (e.key == Key::escape && on_level_map(g)) open(g, c, Page::quit);
             else if (e.key == Key::r && on_level_map(g)) replay_hovered_tile(g);
             continue;

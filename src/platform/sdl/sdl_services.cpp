@@ -19,6 +19,7 @@ struct SdlServices::Impl {
     std::function<void(std::string_view)> modal;
     bool started_audio = false;  // we started SDL's audio, so we stop it
     bool mixer_open = false;
+    std::function<void()> display_changed;
     // nullptr: the sound has no loadable file.
     engine::TextMap<Mix_Chunk*> chunks;
 
@@ -58,6 +59,21 @@ SdlServices::~SdlServices() {
 }
 
 void SdlServices::set_window(SDL_Window* window) { impl_->window = window; }
+
+void SdlServices::set_on_display_change(std::function<void()> changed) { impl_->display_changed = std::move(changed); }
+
+// Every channel plays at the chosen volume; the window's size mode and its
+// scaling follow the settings. (Smooth filtering applies to pictures loaded
+// after the hint, so a change shows fully at the next start.)
+void SdlServices::apply_settings(int volume, bool mute, bool fullscreen, bool smooth_scaling) {
+    if (impl_->mixer_open) Mix_Volume(-1, mute ? 0 : std::clamp(volume, 0, 100) * MIX_MAX_VOLUME / 100);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, smooth_scaling ? "1" : "0");
+    if (!impl_->window) return;
+    const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (full != fullscreen) SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (SDL_Renderer* r = SDL_GetRenderer(impl_->window)) SDL_RenderSetIntegerScale(r, smooth_scaling ? SDL_FALSE : SDL_TRUE);
+    if (impl_->display_changed) impl_->display_changed();
+}
 bool SdlServices::audio_open() const { return impl_->mixer_open; }
 
 void SdlServices::play_sound(std::string_view name) {

@@ -37,6 +37,9 @@ public:
     void message_box(std::string_view text) override;
     std::int64_t real_millis() override;
     std::string os_name() override;
+    void apply_settings(int volume, bool mute, bool fullscreen, bool smooth_scaling) override;
+    // Called by the window after a change of its size mode.
+    void set_on_display_change(std::function<void()> changed);
 
 private:
     struct Impl;

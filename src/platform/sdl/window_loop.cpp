@@ -61,7 +61,7 @@ engine::Key game_key(SDL_Keycode key) {
     }
 }
 
-engine::Key pad_key(Uint8 button) {
+engine::Key default_pad_key(Uint8 button) {
     using engine::Key;
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::left;
@@ -73,6 +73,13 @@ engine::Key pad_key(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_X: return Key::ctrl;
         default: return Key::none;
     }
+}
+
+// The menus' own buttons: Start opens and closes them, Y replays a tile's run.
+engine::Key menu_pad_key(Uint8 button) {
+    if (button == SDL_CONTROLLER_BUTTON_START) return engine::Key::escape;
+    if (button == SDL_CONTROLLER_BUTTON_Y) return engine::Key::r;
+    return engine::Key::none;
 }
 
 constexpr std::uint32_t keyboard_device = 0;
@@ -160,6 +167,7 @@ public:
           canvas_(renderer, world.pictures, assets), services_before_(world.services()) {
         services_.set_window(window);
         services_.set_modal([this](std::string_view text) { show_modal(text); });
+        services_.set_on_display_change([this] { stale_ = true; });
         world_.set_services(&services_);
     }
     ~WindowRun() {
@@ -183,6 +191,7 @@ private:
     void follow_scene(const std::string& title);
     void wait_until(const FramePacer& pacer, std::uint64_t deadline);
     void show_modal(std::string_view text);
+    engine::Key pad_key(Uint8 button) const;
 
     Utf8Titles titles_;
     engine::World& world_;
@@ -224,8 +233,14 @@ void WindowRun::run(const std::string& title) {
         events_.swap(after_modal_);
         if (quit_ || !collect_events()) break;
         if (options_.scripted_input) options_.scripted_input(events_);
+        // A replay's fast forward runs the frames between shown ones unseen.
+        for (int extra = world_.frames_per_shown_frame() - 1; extra > 0 && !world_.quit_requested(); --extra) {
+            world_.run_unseen_frame(events_);
+            events_.clear();
+        }
         drawn_.clear();
         world_.run_frame(events_, drawn_);
+        if (world_.quit_requested()) quit_ = true;
         // A still scene draws what is on screen already: leave it there.
         const bool present = stale_ || !(drawn_ == shown_);
         if (present) drawn_.replay(canvas_);
@@ -301,6 +316,20 @@ void WindowRun::show_modal(std::string_view text) {
     }
 }
 
+engine::Key WindowRun::pad_key(Uint8 button) const {
+    if (options_.pad_input) {
+        const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+        if (name) {
+            const engine::Key bound = options_.pad_input(name);
+            if (bound != engine::Key::none) return bound;
+        }
+        const engine::Key menu = menu_pad_key(button);
+        return menu != engine::Key::none ? menu : engine::Key::none;
+    }
+    const engine::Key menu = menu_pad_key(button);
+    return menu != engine::Key::none ? menu : default_pad_key(button);
+}
+
 void WindowRun::wait_until(const FramePacer& pacer, std::uint64_t deadline) {
     // One sleep to the deadline; woken early (a signal), it sleeps the rest.
     while (const std::uint64_t us = pacer.sleep_microseconds(SDL_GetPerformanceCounter(), deadline))
@@ -334,8 +363,9 @@ bool WindowRun::collect_events() {
             case SDL_CONTROLLERBUTTONUP: {
                 if (!pads_.contains(e.cbutton.which)) break;
                 const InputSource source{pad_device(e.cbutton.which), e.cbutton.button};
-                if (e.type == SDL_CONTROLLERBUTTONDOWN) keys_.press(pad_key(e.cbutton.button), source, events_);
-                else keys_.release(pad_key(e.cbutton.button), source, events_);
+                const engine::Key k = pad_key(e.cbutton.button);
+                if (e.type == SDL_CONTROLLERBUTTONDOWN) keys_.press(k, source, events_);
+                else keys_.release(k, source, events_);
                 break;
             }
             case SDL_CONTROLLERAXISMOTION: {
@@ -459,7 +489,7 @@ int run_window(engine::World& world, const WindowOptions& options) {
         std::cerr << "gleamhollow: there is no scene to play\n";
         return 1;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixels when scaled
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, options.smooth_scaling ? "1" : "0");  // crisp pixels unless smooth
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         std::cerr << "gleamhollow: cannot start SDL video: " << SDL_GetError() << '\n';
         return 1;
@@ -488,6 +518,7 @@ int run_window(engine::World& world, const WindowOptions& options) {
         return 1;
     }
     SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height());
+    SDL_RenderSetIntegerScale(renderer.get(), options.smooth_scaling ? SDL_FALSE : SDL_TRUE);
     WindowRun run(world, window.get(), renderer.get(), assets, options);
     run.run(options.title);
     return 0;

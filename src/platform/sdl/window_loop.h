@@ -22,6 +22,10 @@ struct WindowOptions {
     // When set, the frame timings of the run are written there at its end
     // (see FrameStats in frame_stats.h).
     std::filesystem::path frame_stats;
+    // The game input a controller button (by its usual name: "a", "dpup",
+    // ...) stands for; empty or Key::none: the button's own default.
+    std::function<engine::Key(std::string_view)> pad_input;
+    bool smooth_scaling = false;
 };
 
 // Runs frames until the window is closed (or the process is asked to end:
