@@ -15,7 +15,10 @@ namespace game {
 
 namespace {
 
-bool is_game_input(engine::Key k) {
+// What a run must record: the game inputs, and the speed keys, which change
+// the frame rate and with it the clock.
+bool changes_play(engine::Key k) {
+    if (k == engine::Key::kp_plus || k == engine::Key::kp_minus) return true;
     return std::any_of(std::begin(game_inputs), std::end(game_inputs), [&](const GameInput& in) { return in.key == k; });
 }
 
@@ -78,6 +81,12 @@ bool plays_a_level(const Game& g) {
 
 void comforts_frame_starting(Game& g, std::vector<engine::InputEvent>& events) {
     Comforts& c = comforts(g);
+    if (!c.settings_applied) {
+        // The first frame: the backend's services are in place by now.
+        c.settings_applied = true;
+        const Settings& s = c.settings;
+        g.services()->apply_settings(s.volume, s.mute, s.fullscreen, s.smooth_scaling);
+    }
     if (!c.report.empty()) {
         const std::string report = std::move(c.report);
         c.report.clear();
@@ -103,7 +112,7 @@ void comforts_inputs(Game& g, std::span<const engine::InputEvent> events) {
     if (!c.recording) return;
     for (const engine::InputEvent& e : events) {
         const bool key = e.type == engine::EventType::key_down || e.type == engine::EventType::key_up;
-        if (key && !is_game_input(e.key)) continue;
+        if (key && !changes_play(e.key)) continue;
         c.attempt.events.push_back({c.tick_seen, c.play_frame - c.tick_first_frame, e});
     }
 }

@@ -57,6 +57,7 @@ std::string best_run_file(std::string_view scene, int star);
 struct Comforts {
     Settings settings;
     std::string report;  // shown in the first frame (a damaged settings file)
+    bool settings_applied = false;
 
     // ---- the menu ------------------------------------------------------
     enum class Page { closed, pause, quit, settings } page = Page::closed;
@@ -104,6 +105,8 @@ int comforts_frames_per_shown_frame(const Game& g);
 // The pause menu (pause_menu.cpp): reads the frame's events as typed.
 void menu_frame(Game& g, std::span<const engine::InputEvent> events);
 void menu_draw(Game& g, engine::Canvas& canvas);
+// Where the open page's line stands on the screen (its centre).
+std::pair<float, float> menu_line_centre(Game& g, int line);
 
 // Replays (replay.cpp). Arms a replay of the run for its scene: the game
 // enters it (at once, or when booted) and plays it instead of the player.

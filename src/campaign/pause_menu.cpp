@@ -214,6 +214,11 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
     }
 }
 
+std::pair<float, float> menu_line_centre(Game& g, int line) {
+    const Layout l = layout_of(g, lines_of(comforts(g)).size());
+    return {l.x + l.w / 2, l.y + l.row * (static_cast<float>(line) + 0.5f)};
+}
+
 void menu_draw(Game& g, engine::Canvas& canvas) {
     const Comforts& c = comforts(g);
     if (c.page == Page::closed) return;

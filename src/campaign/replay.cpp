@@ -194,6 +194,7 @@ void replay_frame(Game& g, std::vector<engine::InputEvent>& events) {
     if (r.run.play_frames > 0 && c.play_frame > r.run.play_frames + 60) {
         r.ended = true;
         g.show_message("The replay differs from the recorded run: the level was not completed.");
+        g.goto_scene(g.level_active_overworld_no > 0 ? static_cast<int>(g.level_active_overworld_no) : 1);
     }
 }
 

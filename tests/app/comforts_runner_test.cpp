@@ -150,3 +150,27 @@ TEST(RecordedRuns, AFinishedRunIsKeptAndReplaysToItsRecordedState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LastMap, PlayOpensAtTheMapPlayedLastAndEnteringAMapRemembersIt) {
+    struct Case {
+        const char* remembered;  // nullptr: no settings file yet
+        const char* opens;
+    };
+    for (const Case c : {Case{nullptr, "Overworld1"}, Case{"Overworld2", "Overworld2"}, Case{"no_such_map", "Overworld1"}}) {
+        const auto dir = work_dir();
+        if (c.remembered) {
+            game::Settings s = game::default_settings();
+            s.last_map = c.remembered;
+            write(dir, "settings.json", game::settings_to_json(s));
+        }
+        const Outcome r = run(dir, {"--frames", "5", "--dump", "-"});
+        EXPECT_EQ(last_dump(r.out)["scene"], c.opens) << r.err;
+        const auto kept = game::settings_from_json(read(dir / "settings.json"));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->last_map, c.opens);
+    }
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 // own restart; the level card leaves the level's clock alone.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "campaign/comforts.h"
 #include "core/state_hash.h"
 #include "player/caves.h"
@@ -65,6 +67,57 @@ TEST(PauseMenu, RestartFromTheMenuRunsTheLevelSettingsAgain) {
     EXPECT_EQ(s->level_time, 30);
     EXPECT_FALSE(s->paused());
     EXPECT_FALSE(s->pause_requested());
+}
+
+engine::InputEvent event(engine::EventType type, Key k = Key::none, bool as_input = false) {
+    engine::InputEvent e;
+    e.type = type;
+    e.key = k;
+    e.as_input = as_input;
+    return e;
+}
+
+// Each way of choosing "Restart level" and taking it, frame by frame.
+TEST(PauseMenu, KeysThePointerATapAndAControllerAllWorkInIt) {
+    using T = engine::EventType;
+    const auto press = [](Key k, bool pad) {
+        return std::vector<engine::InputEvent>{event(T::key_down, k, pad), event(T::key_up, k, pad)};
+    };
+    struct Way {
+        const char* name;
+        std::function<std::vector<std::vector<engine::InputEvent>>(game::Game&)> frames;
+    };
+    const Way ways[] = {
+        {"arrows and Enter", [&](game::Game&) { return std::vector{press(Key::down, false), press(Key::enter, false)}; }},
+        {"arrows and Space", [&](game::Game&) { return std::vector{press(Key::down, false), press(Key::space, false)}; }},
+        {"controller", [&](game::Game&) { return std::vector{press(Key::down, true), press(Key::space, true)}; }},
+        {"pointer click", [&](game::Game& g) {
+             const auto [x, y] = game::menu_line_centre(g, 1);
+             engine::InputEvent to = event(T::pointer), down = event(T::button_down), up = event(T::button_up);
+             to.x = down.x = up.x = static_cast<int>(x);
+             to.y = down.y = up.y = static_cast<int>(y);
+             return std::vector<std::vector<engine::InputEvent>>{{to}, {down}, {up}};
+         }},
+        {"tap", [&](game::Game& g) {  // a touch arrives as a press and a release at one point
+             const auto [x, y] = game::menu_line_centre(g, 1);
+             engine::InputEvent down = event(T::button_down), up = event(T::button_up);
+             down.x = up.x = static_cast<int>(x);
+             down.y = up.y = static_cast<int>(y);
+             return std::vector<std::vector<engine::InputEvent>>{{down, up}};
+         }},
+    };
+    const std::string tall = caves::scene({"#######", "#P    #", "#     #", "#     #", "#     #", "#######"}, "set level_time 30\n");
+    for (const Way& way : ways) {
+        fixture::Scene s(tall);
+        s.frames(100);
+        tap(s, Key::escape);
+        s.frames(1);
+        ASSERT_TRUE(s->paused()) << way.name;
+        for (const auto& frame : way.frames(s.game())) s->run_unseen_frame(frame);
+        s.frames(1);
+        EXPECT_EQ(s->scene_restarts(), 1) << way.name;
+        EXPECT_FALSE(s->paused()) << way.name;
+    }
 }
 
 TEST(PauseMenu, ArrowsWorkInTheMenuWhateverTheArrowsAreBoundTo) {
