@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
     setup.game->start(0);
     const game::Settings& settings = setup.game->comforts->settings;
     window.fullscreen = options.fullscreen || settings.fullscreen;
-    window.smooth_scaling = settings.smooth_scaling;
+    window.smooth = settings.smooth_scaling;
+    window.volume = settings.volume;
+    window.muted = settings.mute;
     game::Game& g = *setup.game;
     window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); };
     window.frame_stats = options.frame_stats;

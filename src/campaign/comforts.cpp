@@ -81,12 +81,6 @@ bool plays_a_level(const Game& g) {
 
 void comforts_frame_starting(Game& g, std::vector<engine::InputEvent>& events) {
     Comforts& c = comforts(g);
-    if (!c.settings_applied) {
-        // The first frame: the backend's services are in place by now.
-        c.settings_applied = true;
-        const Settings& s = c.settings;
-        g.services()->apply_settings(s.volume, s.mute, s.fullscreen, s.smooth_scaling);
-    }
     if (!c.report.empty()) {
         const std::string report = std::move(c.report);
         c.report.clear();

@@ -57,7 +57,6 @@ std::string best_run_file(std::string_view scene, int star);
 struct Comforts {
     Settings settings;
     std::string report;  // shown in the first frame (a damaged settings file)
-    bool settings_applied = false;
 
     // ---- the menu ------------------------------------------------------
     enum class Page { closed, pause, quit, settings } page = Page::closed;

@@ -56,9 +56,12 @@ engine::Key game_key(SDL_Keycode key) {
         case SDLK_DELETE: return Key::del;
         case SDLK_F1: return Key::f1;
         case SDLK_F2: return Key::f2;
-        case SDLK_e: return Key::e;
-        default: return Key::none;
+        default: break;
     }
+    // Letters and digits by name, for the key bindings.
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))
+        return engine::key_from_name(std::string(1, static_cast<char>(key)));
+    return Key::none;
 }
 
 engine::Key default_pad_key(Uint8 button) {
@@ -168,6 +171,7 @@ public:
         services_.set_window(window);
         services_.set_modal([this](std::string_view text) { show_modal(text); });
         services_.set_on_display_change([this] { stale_ = true; });
+        services_.apply_settings(options.volume, options.muted, options.fullscreen, options.smooth);
         world_.set_services(&services_);
     }
     ~WindowRun() {
@@ -489,7 +493,7 @@ int run_window(engine::World& world, const WindowOptions& options) {
         std::cerr << "gleamhollow: there is no scene to play\n";
         return 1;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, options.smooth_scaling ? "1" : "0");  // crisp pixels unless smooth
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, options.smooth ? "1" : "0");  // crisp pixels unless smooth
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         std::cerr << "gleamhollow: cannot start SDL video: " << SDL_GetError() << '\n';
         return 1;
@@ -518,7 +522,7 @@ int run_window(engine::World& world, const WindowOptions& options) {
         return 1;
     }
     SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height());
-    SDL_RenderSetIntegerScale(renderer.get(), options.smooth_scaling ? SDL_FALSE : SDL_TRUE);
+    SDL_RenderSetIntegerScale(renderer.get(), options.smooth ? SDL_FALSE : SDL_TRUE);
     WindowRun run(world, window.get(), renderer.get(), assets, options);
     run.run(options.title);
     return 0;

@@ -25,7 +25,10 @@ struct WindowOptions {
     // The game input a controller button (by its usual name: "a", "dpup",
     // ...) stands for; empty or Key::none: the button's own default.
     std::function<engine::Key(std::string_view)> pad_input;
-    bool smooth_scaling = false;
+    // Smooth scaling; otherwise whole factors.
+    bool smooth = false;
+    int volume = 100;  // 0 to 100
+    bool muted = false;
 };
 
 // Runs frames until the window is closed (or the process is asked to end:
