@@ -454,7 +454,10 @@ void World::handle_input(std::span<const InputEvent> events) {
         }
         }
     }
-    // Held buttons over objects, and the pointer entering and leaving them.
+    // Held buttons over objects, and the pointer entering and leaving them;
+    // while paused nothing is entered or left (the menus need neither), and
+    // the first frame after the pause tells what changed.
+    if (paused_) return;
     std::vector<Object*> now = pointer_hits();
     for (Object* o : now) {
         if (!o->alive || !o->active) continue;
