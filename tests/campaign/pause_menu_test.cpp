@@ -150,3 +150,44 @@ TEST(LevelCard, ShowsOverTheFirstFramesWithoutHoldingTheClock) {
 }
 
 }  // namespace
+
+namespace {
+
+// A replay in play: the run's keys steer the player, the player's own keys
+// steer the replay (speed up to 16 times, pause, one frame at a time).
+TEST(Replay, PlaysTheRunAndTakesThePlayersKeysAsItsControls) {
+    fixture::Scene s(corridor);
+    s.frames(1);
+    game::RunFile run;
+    run.scene = s->scene().name;
+    run.hash = 1;
+    run.play_frames = 1000;
+    run.start.random = s->random.state();
+    engine::InputEvent right;
+    right.type = engine::EventType::key_down;
+    right.key = Key::right;
+    run.events.push_back({1, 0, right});
+    ASSERT_EQ(game::start_replay(s.game(), game::run_to_text(run), true), "");
+    s.frames(1);  // the level is entered again for the replay
+    ASSERT_EQ(s->frames_per_shown_frame(), 1);
+    for (int expected : {2, 4, 8, 16, 16}) {
+        tap(s, Key::right);
+        EXPECT_EQ(s->frames_per_shown_frame(), expected);
+    }
+    tap(s, Key::left);
+    EXPECT_EQ(s->frames_per_shown_frame(), 8);
+    s.frames(60);
+    EXPECT_NE(s.kind_at(1, 1), "o_player") << s.rows_text();  // the run's key moved it
+    tap(s, Key::space);
+    s.frames(1);
+    ASSERT_TRUE(s->paused());
+    const auto at = s->play_frame_index();
+    s.frames(10);
+    EXPECT_EQ(s->play_frame_index(), at);
+    tap(s, Key::n);  // let go while paused: the next frame plays, then it pauses again
+    s.frames(10);
+    EXPECT_EQ(s->play_frame_index(), at + 1);
+    EXPECT_TRUE(s->paused());
+}
+
+}  // namespace
