@@ -10,7 +10,16 @@
 
 namespace {
 
-std::unique_ptr<game::Game> mixed_level(int size) {
+// The kind placed in an interior cell, or nullptr for an empty one.
+using Pick = const char* (*)(std::mt19937& rng, int c, int r);
+
+const char* mixed_pick(std::mt19937& rng, int, int) {
+    const char* kinds[] = {"o_dirt", "o_rock", "gem_emerald", "o_solid"};
+    const int roll = static_cast<int>(rng() % 100);
+    return roll < 30 ? kinds[0] : roll < 50 ? kinds[1] : roll < 60 ? kinds[2] : roll < 70 ? kinds[3] : nullptr;
+}
+
+std::unique_ptr<game::Game> mixed_level(int size, Pick pick = mixed_pick) {
     auto g = std::make_unique<game::Game>();
     engine::SceneDef start;
     start.name = "start";
@@ -22,11 +31,9 @@ std::unique_ptr<game::Game> mixed_level(int size) {
     level.width = (size - 2) * game::cell_size;
     level.height = (size - 2) * game::cell_size;
     std::mt19937 rng(7);
-    const char* kinds[] = {"o_dirt", "o_rock", "gem_emerald", "o_solid"};
     for (int c = 0; c < size; ++c) {
         for (int r = 0; r < size; ++r) {
-            const int roll = static_cast<int>(rng() % 100);
-            const char* k = roll < 30 ? kinds[0] : roll < 50 ? kinds[1] : roll < 60 ? kinds[2] : roll < 70 ? kinds[3] : nullptr;
+            const char* k = pick(rng, c, r);
             if (c == 0 || r == 0 || c >= size - 2 || r >= size - 2) k = "o_solid";
             if (!k) continue;
             engine::PlacedObject p;
@@ -42,8 +49,8 @@ std::unique_ptr<game::Game> mixed_level(int size) {
     return g;
 }
 
-std::unique_ptr<game::Game> booted(int size) {
-    auto g = mixed_level(size);
+std::unique_ptr<game::Game> booted(int size, Pick pick = mixed_pick) {
+    auto g = mixed_level(size, pick);
     g->start(0);
     g->goto_scene(1);
     engine::NullCanvas canvas;
@@ -68,6 +75,38 @@ void BM_TickMixed1024(benchmark::State& state) {
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TickMixed1024)->Unit(benchmark::kMillisecond);
+
+// A level given over to amoeba: colonies of one colour in blocks of 32 x 32
+// cells (plain amoeba in most, blue, green or red in the rest), with earth
+// and empty pockets scattered through them. Colonies grow into the pockets
+// and eat each other along their borders; their counters refill where they
+// touch open ground and fade where they are enclosed.
+const char* amoeba_pick(std::mt19937& rng, int c, int r) {
+    static constexpr const char* colonies[] = {"o_amoba", "o_amoba", "o_amoba_blue", "o_amoba_green", "o_amoba_red"};
+    const int roll = static_cast<int>(rng() % 100);
+    if (roll < 3) return nullptr;
+    if (roll < 10) return "o_dirt";
+    // The colony of a block follows from the block alone.
+    const auto block = static_cast<std::uint32_t>((c / 32) * 7919 + (r / 32) * 104729);
+    return colonies[(block ^ (block >> 5)) % 5];
+}
+
+// The first fifty ticks of such a level, one after the other, growing every
+// five ticks. No frame runs between them, so what dies stays where it is.
+void BM_TickAmoeba1024(benchmark::State& state) {
+    auto g = booted(1024, amoeba_pick);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const game::Game::Cell& cell : g->level)
+            if (game::Thing* t = cell.get(); t && g->dirty(*t) != 0) g->set_dirty(*t, 0);
+        state.ResumeTiming();
+        game::run_tick(*g);
+    }
+    state.counters["ns_per_cell"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(g->level.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TickAmoeba1024)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_ScanCells1024(benchmark::State& state) {
     auto g = booted(1024);

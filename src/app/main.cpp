@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level_check.h"
 #include "app/options.h"
 #include "app/input_script.h"
 #include "app/runner.h"
@@ -25,6 +26,19 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << "gleamhollow " << GLEAMHOLLOW_VERSION << "\n";
         return 0;
+    }
+    if (!options.export_level.empty()) return app::export_level_command(options, std::cout, std::cerr);
+    if (!options.check_levels.empty()) {
+        // Every problem of every file on standard output; status 1 if any.
+        const game::Game catalogue;
+        bool sound = true;
+        for (const std::string& file : options.check_levels) {
+            for (const std::string& problem : app::check_level_file(catalogue, file)) {
+                std::cout << problem << "\n";
+                sound = false;
+            }
+        }
+        return sound ? 0 : 1;
     }
     if (options.headless) return app::run_headless(options, std::cout, std::cerr);
 
@@ -49,10 +63,11 @@ int main(int argc, char** argv) {
         };
     }
     setup.game->start(0);
+    // The command line wins over the player's settings.
     const game::Settings& settings = setup.game->comforts->settings;
     window.fullscreen = options.fullscreen || settings.fullscreen;
-    window.smooth = settings.smooth_scaling;
-    window.volume = settings.volume;
+    window.smooth = options.smooth || settings.smooth_scaling;
+    window.volume = options.volume ? static_cast<int>(*options.volume) : settings.volume;
     window.muted = settings.mute;
     game::Game& g = *setup.game;
     window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); };

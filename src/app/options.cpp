@@ -7,11 +7,13 @@ namespace app {
 
 std::string usage() {
     return "usage: gleamhollow [--scene NAME|FILE] [--data-dir DIR] [--levels-dir DIR] [--fullscreen]\n"
-           "                   [--headless] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
+           "                   [--smooth] [--volume 0-100]\n"
+           "                   [--headless [--via-map]] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
            "                   [--replay FILE]\n"
            "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE] [--speed]\n"
-           "                   [--frame-stats FILE]\n"
-           "                   [--help] [--version]\n";
+           "                   [--frame-stats FILE] [--export-level FILE]\n"
+           "                   [--help] [--version]\n"
+           "       gleamhollow --check-level FILE [--check-level FILE ...]\n";
 }
 
 std::string parse_options(const std::vector<std::string>& args, Options& out) {
@@ -35,8 +37,19 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
         if (a == "--scene") err = value(out.scene);
         else if (a == "--data-dir") err = value(out.data_dir);
         else if (a == "--levels-dir") err = value(out.levels_dir);
+        else if (a == "--check-level") {
+            std::string file;
+            err = value(file);
+            if (err.empty()) out.check_levels.push_back(file);
+        }
         else if (a == "--fullscreen") out.fullscreen = true;
+        else if (a == "--smooth") out.smooth = true;
+        else if (a == "--volume") {
+            err = count(out.volume);
+            if (err.empty() && *out.volume > 100) err = "option --volume takes 0 to 100, not " + std::to_string(*out.volume);
+        }
         else if (a == "--headless") out.headless = true;
+        else if (a == "--via-map") out.via_map = true;
         else if (a == "--frames") err = count(out.frames);
         else if (a == "--ticks") err = count(out.ticks);
         else if (a == "--seed") {
@@ -61,6 +74,7 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
     if (out.frames && out.ticks) return "give either --frames or --ticks, not both";
     if (!out.replay.empty() && !out.input.empty()) return "give either --replay or --input, not both";
     if (!out.dump_every.empty() && out.dump.empty()) return "option --dump-every needs --dump";
+    if (out.via_map && (!out.headless || out.scene.empty())) return "option --via-map needs --headless and --scene";
     return {};
 }
 

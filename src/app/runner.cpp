@@ -3,6 +3,7 @@
 // frames from an input script and dumps the state as JSON Lines.
 #include "app/runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,70 @@
 #include "platform/user_data_dir.h"
 
 namespace app {
+
+std::filesystem::path data_dir_of(const Options& options) {
+    return options.data_dir.empty() ? platform::user_data_dir() : std::filesystem::path(options.data_dir);
+}
+
+namespace {
+
+// On the map: the tile opens for good and is clicked (pointer onto its
+// centre and the left button pressed in this frame, released in the next);
+// without a tile the game goes straight on to the scene.
+void open_from_map(game::Game& g, const MapEntry& entry, int scene, ScriptPlayer& player) {
+    const game::GameKind* kind = entry.tile_kind.empty() ? nullptr : g.kind(entry.tile_kind);
+    game::SceneThing* tile = nullptr;
+    if (kind) {
+        const auto all = g.objects_of(*kind);
+        if (entry.tile_index >= 0 && entry.tile_index < static_cast<int>(all.size()))
+            tile = static_cast<game::SceneThing*>(all[static_cast<std::size_t>(entry.tile_index)]);
+    }
+    if (!tile) {
+        g.goto_scene(scene);
+        return;
+    }
+    tile->level_unlocked = 1;
+    const engine::World::Area a = g.drawn_area(*tile);
+    engine::InputEvent e;
+    e.x = static_cast<int>(a.x + a.w / 2);
+    e.y = static_cast<int>(a.y + a.h / 2);
+    e.type = engine::EventType::pointer;
+    player.add_event(g.frame(), e);
+    e.type = engine::EventType::button_down;
+    e.button = engine::Button::left;
+    player.add_event(g.frame(), e);
+    e.type = engine::EventType::button_up;
+    player.add_event(g.frame() + 1, e);
+}
+
+}  // namespace
+
+MapEntry find_map_entry(const game::Game& g, int scene) {
+    MapEntry entry;
+    for (std::size_t m = 0; m < g.scenes.size(); ++m) {
+        const engine::SceneDef& def = g.scenes[m];
+        const bool is_map = std::any_of(def.settings.begin(), def.settings.end(),
+                                        [](const auto& s) { return s.first == "enter_level_map"; });
+        if (!is_map) continue;
+        if (entry.map < 0) entry.map = static_cast<int>(m);
+        for (std::size_t i = 0; i < def.placed.size(); ++i) {
+            const engine::PlacedObject& p = def.placed[i];
+            const std::string_view kind = p.kind->name;
+            if (kind != "o_jump_to_level" && kind != "o_jump_to_tutorial") continue;
+            for (const auto& [name, value] : p.fields) {
+                if (name != "var_room_ID" || value != std::to_string(scene)) continue;
+                entry.map = static_cast<int>(m);
+                entry.tile_kind = kind;
+                // The how-many-th object of its kind the tile is on its map.
+                entry.tile_index = 0;
+                for (std::size_t j = 0; j < i; ++j)
+                    if (def.placed[j].kind == p.kind) ++entry.tile_index;
+                return entry;
+            }
+        }
+    }
+    return entry;
+}
 
 Setup set_up_game(const Options& options) {
     Setup s;
@@ -51,7 +116,16 @@ Setup set_up_game(const Options& options) {
             return s;
         }
     }
-    g.files.set_directory(options.data_dir.empty() ? platform::user_data_dir() : std::filesystem::path(options.data_dir));
+    s.chosen_scene = g.boot_target;
+    if (options.via_map) {
+        s.entry = find_map_entry(g, s.chosen_scene);
+        if (s.entry.map < 0) {
+            s.error = "no level map to enter " + options.scene + " from";
+            return s;
+        }
+        g.boot_target = s.entry.map;
+    }
+    g.files.set_directory(data_dir_of(options));
     if (options.seed) g.random.seed(*options.seed);
     game::load_settings(g);
     // Play opens at the level map played last.
@@ -129,6 +203,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     auto write_dump = [&] { if (dump) *dump << game::dump_state(g).dump() << "\n"; };
 
     ScriptPlayer player(script);
+    player.set_target_scene(setup.chosen_scene);
     player.attach(g, [&] { if (options.dump_every == "tick") write_dump(); });
 
     g.start(0);
@@ -136,15 +211,36 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     const std::int64_t frame_limit = options.frames ? *options.frames
                                    : options.ticks  ? 1000 + 40 * *options.ticks
                                    : g.comforts->replay ? 1000 + g.comforts->replay->run.play_frames
+                                   : options.via_map ? 60 * 60 * 30
                                                     : 600;
+    const int script_scene = setup.chosen_scene;
+    // --via-map: 0 on the way to the map, 1 clicking the tile, 2 in the
+    // scene, 3 once it is left.
+    int via_map_stage = options.via_map ? 0 : 2;
+    int visit_restarts = 0;
+    std::int64_t visit_ticks = 0;
     std::vector<engine::InputEvent> events;
     bool reached = !options.ticks;
     const auto started = std::chrono::steady_clock::now();
     std::int64_t frames_run = 0;
     for (std::int64_t f = 0; f < frame_limit; ++f, ++frames_run) {
+        if (via_map_stage == 0 && g.scene_number() == setup.entry.map && !g.scene_change_pending() && g.scene_frame() >= 1) {
+            via_map_stage = 1;
+            open_from_map(g, setup.entry, script_scene, player);
+        }
+        if (g.scene_frame() == 0 && g.scene_number() == script_scene && via_map_stage >= 1) via_map_stage = 2;
         events.clear();
         player.events_for_next_frame(events);
+        if (g.scene_number() == script_scene) {
+            visit_restarts = g.scene_restarts();
+            visit_ticks = g.ticks_in_visit;
+        }
         g.run_unseen_frame(events);
+        if (options.via_map && via_map_stage == 2 && g.scene_number() != script_scene) {
+            via_map_stage = 3;
+            reached = true;
+            break;
+        }
         if (options.dump_every == "frame") write_dump();
         if (g.quit_requested()) break;
         if (!options.replay.empty() && game::replay_result(g)) break;
@@ -157,16 +253,32 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         report_speed(err, frames_run, seconds, g.frame_rate());
     }
-    if (!reached) err << "the run ended after " << frame_limit << " frames before tick " << tick_goal << "\n";
     if (!options.replay.empty()) {
         const std::optional<bool> matched = game::replay_result(g);
         if (!matched) err << "the replay had not ended after " << frame_limit << " frames\n";
         if (options.dump_every != "frame") write_dump();
         return matched && *matched ? 0 : 1;
     }
-    if (options.dump_every != "frame") write_dump();
+    if (options.via_map) {
+        reached = via_map_stage == 3;
+        if (!reached) err << "the run ended after " << frame_limit << " frames without leaving " << g.scenes[static_cast<std::size_t>(script_scene)].name << "\n";
+        if (dump) {
+            nlohmann::json state = game::dump_state(g);
+            state["left_scene"] = {{"scene", g.scenes[static_cast<std::size_t>(script_scene)].name},
+                                   {"restarts", visit_restarts},
+                                   {"ticks", visit_ticks},
+                                   {"left", reached}};
+            *dump << state.dump() << "\n";
+        }
+    } else {
+        if (!reached) err << "the run ended after " << frame_limit << " frames before tick " << tick_goal << "\n";
+        if (options.dump_every != "frame") write_dump();
+    }
     if (!options.screenshot.empty()) {
-        platform::OffscreenRenderer shot(g.scene_width(), g.scene_height(), g.pictures, platform::find_assets_dir());
+        // The picture the window shows: the head-up bar above the play field.
+        platform::OffscreenRenderer shot(g.scene_width(), g.scene_height() + engine::head_up_bar_height, g.pictures,
+                                         platform::find_assets_dir());
+        shot.canvas().set_bar_height(engine::head_up_bar_height);
         g.render(shot.canvas());
         std::string why;
         if (!shot.save_png(options.screenshot, why)) {

@@ -30,7 +30,8 @@ void ScriptPlayer::release_tick(std::int64_t tick, std::int64_t first_frame) {
 
 void ScriptPlayer::events_for_next_frame(std::vector<engine::InputEvent>& out) {
     game::Game& g = *game_;
-    if (g.scene_frame() == 0 && g.scene_number() == g.boot_target) {
+    const int target = target_scene_ >= 0 ? target_scene_ : g.boot_target;
+    if (g.scene_frame() == 0 && g.scene_number() == target) {
         ++target_entries_;
         release_tick(0, g.frame());
     }

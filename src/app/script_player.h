@@ -28,6 +28,11 @@ public:
     void events_for_next_frame(std::vector<engine::InputEvent>& out);
     // How often the target scene has been entered so far.
     int target_entries() const { return target_entries_; }
+    // The scene whose entries start the tick-relative events: the game's
+    // boot target unless set (a run that opens the scene from its map).
+    void set_target_scene(int scene) { target_scene_ = scene; }
+    // Adds an event of the runner's own (a click on a map tile) to a frame.
+    void add_event(std::int64_t frame, const engine::InputEvent& e) { due_.emplace(frame, e); }
 
 private:
     void release_tick(std::int64_t tick, std::int64_t first_frame);
@@ -36,6 +41,7 @@ private:
     std::multimap<std::int64_t, engine::InputEvent> due_;
     std::multimap<std::int64_t, const ScriptEvent*> waiting_for_tick_;
     int target_entries_ = 0;
+    int target_scene_ = -1;
 };
 
 }  // namespace app

@@ -127,7 +127,8 @@ constexpr CatalogueRow rows[] = {
     {"o_alien_wheel_spinning", "o_alien_wheel", {}, C{100, 200, 200, 255}, "wheel*"},
     // Lit dynamite and explosions.
     {"o_dynamite_lit", "", {.typus = "dynamite", .colour = "dynamite lit", .collectable = 0, .roundish = 1, .living = 0, .burnable = 1, .explosive = 1, .hateamoba = 0, .hateplayer = 0}, orange, "LIT"},
-    {"o_explosion", "o_dynamite_lit", {}, C{255, 200, 40, 255}, "boom"},
+    // Stands alone: it has none of the lit stick's timed rules.
+    {"o_explosion", "", {.typus = "dynamite", .colour = "dynamite lit", .collectable = 0, .roundish = 1, .living = 0, .burnable = 1, .explosive = 1, .hateamoba = 0, .hateplayer = 0}, C{255, 200, 40, 255}, "boom"},
     // Markers that unpack into lava and teleporters.
     {"o_solidLava", "", {.typus = "unpackme", .collectable = 0, .roundish = 0, .living = 0, .burnable = 0, .explosive = 0, .hateamoba = 0, .hateplayer = 0}, C{230, 80, 0, 255}, "lava"},
     {"o_solidTP", "o_solidLava", {}, C{160, 60, 230, 255}, "telep"},

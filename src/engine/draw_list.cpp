@@ -30,6 +30,10 @@ void DrawList::begin_screen_layer() { add(Op::screen_layer); }
 
 void DrawList::end_frame() { add(Op::end_frame); }
 
+void DrawList::begin_bar() { add(Op::begin_bar); }
+
+void DrawList::end_bar() { add(Op::end_bar); }
+
 void DrawList::picture(const PictureDraw& p) {
     Command& c = add(Op::picture);
     keep_text(c, p.name);
@@ -89,6 +93,8 @@ void DrawList::replay(Canvas& canvas) const {
             case Op::begin_frame: canvas.begin_frame(c.number, c.number2); break;
             case Op::screen_layer: canvas.begin_screen_layer(); break;
             case Op::end_frame: canvas.end_frame(); break;
+            case Op::begin_bar: canvas.begin_bar(); break;
+            case Op::end_bar: canvas.end_bar(); break;
             case Op::picture: {
                 PictureDraw p;
                 p.name = text_of(c);

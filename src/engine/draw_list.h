@@ -35,8 +35,15 @@ public:
     void rect(float x, float y, float w, float h, Colour colour, bool filled) override;
     void end_frame() override;
 
+    // The list answers for the bar of the canvas it will be replayed on, so
+    // that what is drawn into it lays itself out for that canvas.
+    void set_bar_height(int h) { bar_height_ = h; }
+    int bar_height() const override { return bar_height_; }
+    void begin_bar() override;
+    void end_bar() override;
+
 private:
-    enum class Op : std::uint8_t { begin_frame, screen_layer, picture, text, circle, arrow, rect, end_frame };
+    enum class Op : std::uint8_t { begin_frame, screen_layer, picture, text, circle, arrow, rect, end_frame, begin_bar, end_bar };
     // One call with its values; names and texts live in text_, so that a
     // list owns everything it replays.
     struct Command {
@@ -56,6 +63,7 @@ private:
 
     std::vector<Command> commands_;
     std::string text_;
+    int bar_height_ = 0;
 };
 
 }  // namespace engine

@@ -707,6 +707,11 @@ void World::show_message(std::string_view text) {
     services_->message_box(text);
 }
 
+bool World::ask(std::string_view question) {
+    messages.emplace_back(question);
+    return services_->ask(question);
+}
+
 std::string World::os_name() const { return services_->os_name(); }
 
 }  // namespace engine

@@ -46,6 +46,7 @@
 #include "engine/object.h"
 #include "engine/particles.h"
 #include "engine/pictures.h"
+#include "engine/sound_bank.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -189,6 +190,7 @@ public:
 
     // ---- platform-facing facilities ----------------------------------
     Pictures pictures;
+    SoundBank sound_bank;  // the effects play_sound names
     Particles particles;
     FileStore files;
     Random random;
@@ -196,6 +198,11 @@ public:
     std::int64_t millis();
     void play_sound(std::string_view name);
     void show_message(std::string_view text);
+    // A yes-or-no question put to the user at once (recorded in messages too).
+    bool ask(std::string_view question);
+    // Asked by the window when the user closes it: false keeps the game
+    // running (the game has asked the user and been told to stay).
+    virtual bool may_quit() { return true; }
     std::string os_name() const;
     // nullptr puts back the world's own do-nothing services.
     void set_services(Services* services) { services_ = services ? services : &default_services_; }
@@ -216,6 +223,12 @@ public:
     // Draws an object's picture with its own look; used by the default draw.
     void draw_self(const Object& o, Canvas& canvas) const;
     Canvas* canvas() const { return canvas_; }  // only during the draw phase
+    // A title card the window shows before the first frame, while the start
+    // scene gets the game going; by default nothing but the background.
+    virtual void draw_title(Canvas& canvas) const {
+        canvas.begin_frame(scene_width(), scene_height());
+        canvas.end_frame();
+    }
 
 protected:
     // The game's record: every object the world makes comes from here.

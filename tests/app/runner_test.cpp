@@ -153,6 +153,11 @@ TEST(Options, UnknownOptionsAndBadValuesAreRefused) {
     EXPECT_EQ(app::parse_options({"--dump", "-", "--dump-every", "week"}, o),
               "option --dump-every takes tick or frame, not 'week'");
     EXPECT_EQ(app::parse_options({"--frames", "3", "--ticks", "2"}, o), "give either --frames or --ticks, not both");
+    EXPECT_EQ(app::parse_options({"--volume", "40", "--smooth"}, o), "");
+    EXPECT_EQ(*o.volume, 40);
+    EXPECT_TRUE(o.smooth);
+    EXPECT_EQ(app::parse_options({"--volume", "101"}, o), "option --volume takes 0 to 100, not 101");
+    EXPECT_EQ(app::parse_options({"--volume", "loud"}, o), "option --volume needs a whole number, not 'loud'");
 }
 
 TEST(Options, TheBinaryExitsWithStatusTwoAndTheUsageOnABadOption) {

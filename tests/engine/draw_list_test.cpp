@@ -19,6 +19,7 @@ struct Frame {
     float circle_r = 5, arrow_head = 4, rect_w = 30;
     bool filled = true;
     int width = 512;
+    bool bar = true;
 
     void draw(engine::Canvas& c) {
         text.text = label;  // the view into a string that dies with the frame
@@ -29,6 +30,11 @@ struct Frame {
         c.begin_screen_layer();
         c.text(text);
         c.rect(1, 2, rect_w, 4, {7, 8, 9, 255}, filled);
+        if (bar) {
+            c.begin_bar();
+            c.text(text);
+            c.end_bar();
+        }
         c.end_frame();
     }
 };
@@ -69,8 +75,18 @@ TEST(DrawList, AnyChangedValueDiffers) {
         {"rectangle", [](Frame& f) { f.rect_w = 31; }},
         {"outline", [](Frame& f) { f.filled = false; }},
         {"scene size", [](Frame& f) { f.width = 640; }},
+        {"head-up bar", [](Frame& f) { f.bar = false; }},
     };
     for (const auto& [what, change] : changes) EXPECT_FALSE(recorded(change) == still) << what;
+}
+
+// What is drawn into a list lays itself out for the canvas the list stands
+// for: the list reports that canvas's bar.
+TEST(DrawList, AnswersForTheBarOfTheCanvasItStandsFor) {
+    engine::DrawList list;
+    EXPECT_EQ(list.bar_height(), 0);
+    list.set_bar_height(engine::head_up_bar_height);
+    EXPECT_EQ(list.bar_height(), engine::head_up_bar_height);
 }
 
 TEST(DrawList, ClearedListsStartAfresh) {

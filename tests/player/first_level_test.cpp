@@ -31,7 +31,7 @@ TEST(FirstLevel, TheSolutionFinishesDirtAndEmeraldsWithThreeStars) {
     const fs::path dump = work / "dump.jsonl";
     const std::string command = std::string("\"") + GLEAMHOLLOW_BINARY + "\" --headless --scene \"" +
                                 (source / "levels/dirt_and_emeralds.scene").string() + "\" --input \"" +
-                                (source / "levels/solutions/dirt_and_emeralds.input").string() +
+                                (source / "levels/solutions/dirt_and_emeralds.all.input").string() +
                                 "\" --frames 1200 --dump-every tick --dump \"" + dump.string() + "\" --data-dir \"" +
                                 work.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -3,10 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "core/catalogue.h"
 #include "core/scene_file.h"
 
 namespace fixture {
+
+std::string level_text(std::string_view file_name) {
+    std::ifstream in(std::filesystem::path(GLEAMHOLLOW_SOURCE_DIR) / "levels" / file_name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 Scene::Scene(std::string_view scene_text, std::uint64_t seed) : game_(std::make_unique<game::Game>()) {
     game::Game& g = *game_;

@@ -14,6 +14,10 @@
 
 namespace fixture {
 
+// The text of a scene file shipped in levels/ (empty when it cannot be read,
+// which the Scene built from it reports).
+std::string level_text(std::string_view file_name);
+
 class Scene {
 public:
     // The text is a scene file; fails the test (and leaves no game) when it

@@ -1,7 +1,7 @@
 // The canvas that draws with an SDL renderer: into the play window or into an
-// off-screen surface. Pictures come from the assets folder when an image file
-// exists and are otherwise drawn as labelled placeholder tiles, so the game is
-// playable with no artwork at all. Everything loaded is cached for the
+// off-screen surface. Pictures come from the catalogue's sheet (the game's
+// own artwork, one texture), else from the assets folder when an image file
+// exists, and are otherwise drawn as labelled placeholder tiles. Everything loaded is cached for the
 // canvas's lifetime; a missing image, font or picture name is reported once
 // and never stops the game.
 //
@@ -32,9 +32,19 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // Clears to the background and makes the scene the logical drawing area
-    // (the renderer letterboxes it into whatever it draws on).
+    // Clears to the background and makes the scene, with the head-up bar
+    // above it, the logical drawing area (the renderer letterboxes it into
+    // whatever it draws on).
     void begin_frame(int scene_width, int scene_height) override;
+    // A bar of this many scene pixels above the play field (0, the start:
+    // none); the play field's pixel (x, y) is the logical pixel (x, y + h).
+    void set_bar_height(int h);
+    // Pictures scaled smoothly instead of as crisp whole pixels; set before
+    // the first frame.
+    void set_smooth_scaling(bool smooth);
+    int bar_height() const override;
+    void begin_bar() override;
+    void end_bar() override;
     void picture(const engine::PictureDraw& p) override;
     void text(const engine::TextDraw& t) override;
     void circle(float cx, float cy, float radius, engine::Colour colour) override;

@@ -25,15 +25,18 @@ struct WindowOptions {
     // The game input a controller button (by its usual name: "a", "dpup",
     // ...) stands for; empty or Key::none: the button's own default.
     std::function<engine::Key(std::string_view)> pad_input;
-    // Smooth scaling; otherwise whole factors.
-    bool smooth = false;
-    int volume = 100;  // 0 to 100
+    int volume = 100;              // of the sound effects, 0 to 100
     bool muted = false;
+    // Smooth scaling; otherwise the picture is scaled by whole factors
+    // whenever the window is at least the scene's size.
+    bool smooth = false;
 };
 
 // Runs frames until the window is closed (or the process is asked to end:
 // SDL turns SIGINT and SIGTERM into a close); returns the process exit code
-// (non-zero when no window could be made). The world must have its scene
+// (non-zero when no window could be made). The window opens fullscreen when
+// asked or when it was fullscreen at the end of the last run (remembered in
+// the world's files). The world must have its scene
 // started. For the run the world's services are the window's own (sound,
 // message boxes, the clock); afterwards they are plain defaults again.
 int run_window(engine::World& world, const WindowOptions& options);
