@@ -34,9 +34,10 @@ inline constexpr GameInput game_inputs[] = {
 };
 inline constexpr std::size_t game_input_count = std::size(game_inputs);
 
-// Controller buttons by their usual names.
+// Controller buttons that can stand for an input, by their usual names.
+// Start is not among them: it always opens and closes the menus.
 inline constexpr std::string_view pad_buttons[] = {
-    "a", "b", "x", "y", "back", "start", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright",
+    "a", "b", "x", "y", "back", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright",
 };
 
 struct Settings {

@@ -79,7 +79,7 @@ TEST(Settings, RoundTripAndEveryDamageFallsBack) {
         "", "{", "[1, 2]", good.substr(0, good.size() / 2), "{\"format\": \"another game\"}",
         changed("\"volume\": 80", "\"volume\": 101"), changed("\"volume\": 80", "\"volume\": \"loud\""),
         changed("\"integer\"", "\"blurry\""), changed("\"ctrl\"", "\"escape\""), changed("\"ctrl\"", "\"w\""),
-        changed("\"dpleft\"", "\"trigger\""), changed("\"grab\"", "\"jump\""),
+        changed("\"dpleft\"", "\"trigger\""), changed("\"dpleft\"", "\"start\""), changed("\"grab\"", "\"jump\""),
     };
     for (const std::string& text : damaged) EXPECT_FALSE(game::settings_from_json(text)) << text;
 }
