@@ -42,6 +42,7 @@ Packed pack(const std::vector<Strip>& strips, int sheet_width) {
         info.sheet_x = x;
         info.sheet_y = y;
         info.period = s.period;
+        info.rest = s.rest;
         x += w;
         shelf = std::max(shelf, h);
     }

@@ -15,6 +15,7 @@ struct Strip {
     std::string name;
     std::vector<Image> frames;  // all of one size
     int period = 0;             // game frames per image when shown by the time
+    int rest = 0;               // periods the first frame is held after the last
 };
 
 struct Packed {

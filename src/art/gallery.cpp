@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/lettering.h"
 #include "art/sprites.h"
 
 namespace art {
@@ -383,60 +384,6 @@ Image arrow_up(Argb c) {
 
 // ---- the pixel font -----------------------------------------------------------
 
-// Five by seven glyphs: seven rows of five, '#' lit.
-struct Glyph {
-    char character;
-    std::string_view rows;
-};
-constexpr Glyph glyphs[] = {
-    {' ', "..... ..... ..... ..... ..... ..... ....."},
-    {'0', ".###. #...# #..## #.#.# ##..# #...# .###."},
-    {'1', "..#.. .##.. ..#.. ..#.. ..#.. ..#.. .###."},
-    {'2', ".###. #...# ....# ...#. ..#.. .#... #####"},
-    {'3', "####. ....# ....# .###. ....# ....# ####."},
-    {'4', "...#. ..##. .#.#. #..#. ##### ...#. ...#."},
-    {'5', "##### #.... ####. ....# ....# #...# .###."},
-    {'6', ".###. #.... #.... ####. #...# #...# .###."},
-    {'7', "##### ....# ...#. ..#.. .#... .#... .#..."},
-    {'8', ".###. #...# #...# .###. #...# #...# .###."},
-    {'9', ".###. #...# #...# .#### ....# ....# .###."},
-    {'A', ".###. #...# #...# ##### #...# #...# #...#"},
-    {'B', "####. #...# #...# ####. #...# #...# ####."},
-    {'C', ".###. #...# #.... #.... #.... #...# .###."},
-    {'D', "####. #...# #...# #...# #...# #...# ####."},
-    {'E', "##### #.... #.... ####. #.... #.... #####"},
-    {'F', "##### #.... #.... ####. #.... #.... #...."},
-    {'G', ".###. #...# #.... #.### #...# #...# .####"},
-    {'H', "#...# #...# #...# ##### #...# #...# #...#"},
-    {'I', ".###. ..#.. ..#.. ..#.. ..#.. ..#.. .###."},
-    {'J', "..### ...#. ...#. ...#. ...#. #..#. .##.."},
-    {'K', "#...# #..#. #.#.. ##... #.#.. #..#. #...#"},
-    {'L', "#.... #.... #.... #.... #.... #.... #####"},
-    {'M', "#...# ##.## #.#.# #.#.# #...# #...# #...#"},
-    {'N', "#...# ##..# #.#.# #..## #...# #...# #...#"},
-    {'O', ".###. #...# #...# #...# #...# #...# .###."},
-    {'P', "####. #...# #...# ####. #.... #.... #...."},
-    {'Q', ".###. #...# #...# #...# #.#.# #..#. .##.#"},
-    {'R', "####. #...# #...# ####. #.#.. #..#. #...#"},
-    {'S', ".#### #.... #.... .###. ....# ....# ####."},
-    {'T', "##### ..#.. ..#.. ..#.. ..#.. ..#.. ..#.."},
-    {'U', "#...# #...# #...# #...# #...# #...# .###."},
-    {'V', "#...# #...# #...# #...# #...# .#.#. ..#.."},
-    {'W', "#...# #...# #...# #.#.# #.#.# #.#.# .#.#."},
-    {'X', "#...# #...# .#.#. ..#.. .#.#. #...# #...#"},
-    {'Y', "#...# #...# .#.#. ..#.. ..#.. ..#.. ..#.."},
-    {'Z', "##### ....# ...#. ..#.. .#... #.... #####"},
-    {':', "..... ..#.. ..#.. ..... ..#.. ..#.. ....."},
-    {'@', ".###. #...# #.### #.#.# #.### #.... .###."},
-    {'+', "..... ..#.. ..#.. ##### ..#.. ..#.. ....."},
-    {'-', "..... ..... ..... ##### ..... ..... ....."},
-    {'/', "....# ...#. ...#. ..#.. .#... .#... #...."},
-    {'!', "..#.. ..#.. ..#.. ..#.. ..#.. ..... ..#.."},
-    {'.', "..... ..... ..... ..... ..... .##.. .##.."},
-    {'?', ".###. #...# ....# ...#. ..#.. ..... ..#.."},
-    {'x', "..... ..... #...# .#.#. ..#.. .#.#. #...#"},
-};
-
 Image glyph(std::string_view rows) {
     Image img(glyph_width, glyph_height);
     for (int y = 0; y < 7; ++y)
@@ -449,8 +396,8 @@ Image glyph(std::string_view rows) {
 
 struct Builder {
     std::vector<GalleryPicture>& out;
-    void add(std::string name, std::string owner, std::vector<Image> frames, int period = 0) {
-        out.push_back({Strip{std::move(name), std::move(frames), period}, std::move(owner)});
+    void add(std::string name, std::string owner, std::vector<Image> frames, int period = 0, int rest = 0) {
+        out.push_back({Strip{std::move(name), std::move(frames), period, rest}, std::move(owner)});
     }
     void still(std::string name, const Image& small16) { add(name, name, {big(small16)}); }
     // The first frame of a picture already in the list.
@@ -461,13 +408,14 @@ struct Builder {
     }
 };
 
-// A gem with a glint that runs over it once in a while.
+// A gem at rest, then a glint running over it in three steps; the gallery
+// holds the gem at rest for a long while between glints.
 std::vector<Image> glinting(const Image& gem16) {
     std::vector<Image> frames;
-    for (int f = 0; f < 6; ++f) {
+    for (int f = 0; f < 4; ++f) {
         Image img = gem16;
-        if (f >= 3) {
-            const int x = 4 + (f - 3) * 3, y = 4 + (f - 3);
+        if (f >= 1) {
+            const int x = 4 + (f - 1) * 3, y = 4 + (f - 1);
             img.set(x, y, shine);
             img.set(x - 1, y, shine);
             img.set(x + 1, y, shine);
@@ -524,10 +472,11 @@ std::vector<GalleryPicture> build_gallery() {
     b.still("o_solid_secret", secret);
 
     // Gems.
-    b.add("gem_emerald", "gem_emerald", glinting(sprite("emerald", emerald)), 8);
-    b.add("gem_diamond", "gem_diamond", glinting(sprite("brilliant", diamond, diamond)), 8);
-    b.add("gem_rubin", "gem_rubin", glinting(sprite("brilliant", ruby, ruby)), 8);
-    b.add("gem_saphire", "gem_saphire", glinting(sprite("brilliant", sapphire, sapphire)), 8);
+    // Gems glint every eight seconds (a period of 6 frames, 76 held).
+    b.add("gem_emerald", "gem_emerald", glinting(sprite("emerald", emerald)), 6, 76);
+    b.add("gem_diamond", "gem_diamond", glinting(sprite("brilliant", diamond, diamond)), 6, 76);
+    b.add("gem_rubin", "gem_rubin", glinting(sprite("brilliant", ruby, ruby)), 6, 76);
+    b.add("gem_saphire", "gem_saphire", glinting(sprite("brilliant", sapphire, sapphire)), 6, 76);
 
     // Falling matter.
     b.still("o_rock", sprite("rock", stone));
@@ -637,7 +586,7 @@ std::vector<GalleryPicture> build_gallery() {
     {
         std::vector<Image> boom, fire, flash, crush;
         for (int f = 0; f < 5; ++f) boom.push_back(big(burst(f, 5)));
-        for (int f = 0; f < 6; ++f) fire.push_back(big(flame(f)));
+        for (int f = 0; f < 8; ++f) fire.push_back(big(flame(f)));  // the blast plays eight
         for (int f = 0; f < 3; ++f) {
             Image img = blank();
             disc(img, 8, 8, 8.0f - static_cast<float>(f) * 2.0f, rgb(255, 255, 230, 230 - f * 60));
@@ -666,6 +615,11 @@ std::vector<GalleryPicture> build_gallery() {
     b.still("o_lever", sprite("lever_off", stone, red));
     b.still("o_lever_on_state1", sprite("lever_on", stone, green));
     b.still("o_lever_on_state3", sprite("lever_mid", stone, gold));
+    // The lever's switch shows these: thrown (a running state) or back up.
+    b.still("lever_up", sprite("lever_off", stone, red));
+    b.out.back().owner = "o_lever";
+    b.still("lever_down", sprite("lever_on", stone, green));
+    b.out.back().owner = "o_lever";
     b.still("o_alien_wheel", wheel(0));
     {
         std::vector<Image> turning;
@@ -695,7 +649,7 @@ std::vector<GalleryPicture> build_gallery() {
                     if ((x + y + f * 2) % 8 == 0 && alpha_of(img.at(x, y))) img.set(x, y, rgb(255, 220, 255));
             running.push_back(big(img));
         }
-        b.add("wall_magic", "o_magic_wall", running, 4);
+        b.add("wall_magic", "o_magic_wall", running, 8);
         Image used = recoloured(brick_tile(violet), {{violet.c1, stone.c1}, {violet.c2, stone.c2},
                                                      {violet.c3, stone.c3}, {violet.c4, stone.c4}});
         line(used, 3, 2, 7, 8, outline);
@@ -769,24 +723,19 @@ std::vector<GalleryPicture> build_gallery() {
         for (auto [name, part] : held) b.add(name, name, {with_part_inside(wall, b.first(part))});
     }
 
-    // Campaign and editor: level tiles (locked, open), their star images
-    // (none yet, exit, blue, green), buttons, the cursor and the palette's
-    // frame.
+    // The campaign's pictures; the stars: the head-up bar's (frames: none,
+    // exit, blue, green) and the small ones under a level tile, drawn at
+    // the grid's own size so the star keeps its points; the editor's cursor
+    // and the palette's frame.
+    for (GalleryPicture& p : campaign_pictures()) out.push_back(std::move(p));
     {
-        Image locked = fill(stone.c3);
-        bevel(locked, stone.c2, outline);
-        for (int y = 6; y < 12; ++y)
-            for (int x = 5; x < 11; ++x) locked.set(x, y, grey_dark);
-        ring(locked, 8, 6, 3, 1, grey_light);
-        Image open = fill(teal.c3);
-        bevel(open, teal.c1, outline);
-        b.add("o_jump_to_level", "o_jump_to_level", {big(locked), big(open)});
-        b.add("star", "o_jump_to_level",
+        b.add("star_unearned", "o_jump_to_level", {star_shape(rgb(50, 50, 60), grey_mid)});
+        b.add("star_exit", "o_jump_to_level", {star_shape(gold.c2, gold.c4)});
+        b.add("star_blue", "o_jump_to_level", {star_shape(blue.c1, blue.c3)});
+        b.add("star_green", "o_jump_to_level", {star_shape(green.c1, green.c3)});
+        b.add("star", "o_Level_Logic",
               {big(star_shape(rgb(50, 50, 60), grey_mid)), big(star_shape(gold.c2, gold.c4)),
                big(star_shape(blue.c1, blue.c3)), big(star_shape(green.c1, green.c3))});
-        Image button = fill(blue.c3);
-        bevel(button, blue.c1, outline);
-        b.still("o_button", button);
         Image cursor = blank();
         for (int i = 0; i < 5; ++i)
             for (auto [x, y] : std::array<std::pair<int, int>, 8>{
@@ -853,10 +802,7 @@ std::vector<GalleryPicture> build_gallery() {
     {
         // The frame order is font_glyphs'.
         std::vector<Image> frames;
-        for (char c : font_glyphs)
-            for (const Glyph& g : glyphs)
-                if (g.character == c) frames.push_back(glyph(g.rows));
-        if (frames.size() != font_glyphs.size()) throw std::logic_error("the pixel font lacks a glyph");
+        for (char c : font_glyphs) frames.push_back(glyph(glyph_rows(c)));
         b.add("font", "o_Level_Logic", frames);
     }
     return out;

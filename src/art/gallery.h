@@ -20,6 +20,8 @@ struct GalleryPicture {
 };
 
 std::vector<GalleryPicture> build_gallery();
+// The campaign's share of the gallery (campaign_pictures.cpp).
+std::vector<GalleryPicture> campaign_pictures();
 
 // The glyphs of the pixel font, in the frame order of the picture "font".
 inline constexpr std::string_view font_glyphs = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ:@+-/!.?x";

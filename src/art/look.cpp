@@ -27,6 +27,17 @@ int player_frame(const Thing& p) {
     return facing + (gliding ? 5 : 0);
 }
 
+int animation_frame(const engine::PictureInfo& info, std::int64_t frame, std::int64_t column, std::int64_t row) {
+    const std::int64_t cycle = info.frames + info.rest;
+    std::int64_t phase = (column * 7 + row * 13) & 63;
+    // An animation shown now and then: the cells take turns in two sets,
+    // like the squares of a board, half a cycle apart. Each cell's own
+    // start would keep some cell changing nearly all the time.
+    if (info.rest > 0) phase = ((column + row) & 1) * (cycle / 2);
+    const std::int64_t at = (frame / info.period + phase) % cycle;
+    return at < info.frames ? static_cast<int>(at) : 0;
+}
+
 void draw_element(const Game& g, const Thing& t, engine::Canvas& canvas) {
     if (t.picture.empty()) return;
     const GameKind& k = game_kind(*t.kind);
@@ -42,8 +53,7 @@ void draw_element(const Game& g, const Thing& t, engine::Canvas& canvas) {
     if (t.typus == "player") {
         p.image = player_frame(t) % info->frames;
     } else if (info->period > 0) {
-        const std::int64_t phase = (static_cast<std::int64_t>(t.posx) * 7 + static_cast<std::int64_t>(t.posy) * 13) & 63;
-        p.image = static_cast<int>((g.frame() / info->period + phase) % info->frames);
+        p.image = animation_frame(*info, g.frame(), t.posx, t.posy);
     }
     p.x = t.x;
     p.y = t.y;

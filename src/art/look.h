@@ -7,10 +7,17 @@
 
 #include "core/element.h"
 #include "engine/canvas.h"
+#include "engine/pictures.h"
 
 namespace game {
 
 class Game;
+
+// The frame of a picture animated by the time (its period is above 0) in
+// game frame `frame`, for the element in (column, row): cells start at
+// different points; a picture with a rest holds its first frame that many
+// periods after its last.
+int animation_frame(const engine::PictureInfo& info, std::int64_t frame, std::int64_t column, std::int64_t row);
 
 // Called by the element's draw handler every frame.
 void draw_element(const Game& g, const Thing& t, engine::Canvas& canvas);

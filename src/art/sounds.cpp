@@ -230,6 +230,25 @@ std::vector<std::pair<std::string, engine::SoundBank::Samples>> synthesise_sound
         e.tone(0, 0.4, 450, 2700, Wave::triangle, 0.3, 0.01, 3, 11);
         add("teleport", e);
     }
+    {  // An alien wheel whirs up to speed.
+        Effect e;
+        e.tone(0, 0.45, 90, 360, Wave::saw, 0.5, 0.05, 3, 18);
+        e.noise(0, 0.45, 600, 2400, 0.4, 0.05, 3);
+        add("wheel", e);
+    }
+    {  // Lava swallows something: a sizzle over a deep bubble.
+        Effect e;
+        e.noise(0, 0.5, 7000, 2500, 0.8, 0.005, 5);
+        e.tone(0, 0.25, 90, 55, Wave::sine, 0.8, 0.01, 8);
+        e.tone(0.12, 0.18, 120, 70, Wave::sine, 0.5, 0.01, 10);
+        add("lava", e);
+    }
+    {  // A level tile unlocks: a rising sparkle.
+        Effect e;
+        e.notes({784.0, 987.8, 1174.7, 1568.0, 1975.5}, 0.055, 0.3, Wave::triangle, 0.7);
+        e.tone(0.22, 0.4, 3951, 3951, Wave::sine, 0.12, 0.002, 7);
+        add("unlock", e);
+    }
     {  // Buttons, pads and menus.
         Effect e;
         e.tone(0, 0.025, 1200, 900, Wave::square, 0.6, 0.0005, 90);

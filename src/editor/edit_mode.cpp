@@ -5,6 +5,8 @@
 // back into their placeholders) and off again (the tools go and play runs on
 // from the edited grid at the next frame). The load, save and test-play
 // buttons stand below it while edit mode is on.
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/scene_fields.h"
 #include "editor/editor.h"
@@ -107,11 +109,14 @@ void switch_edit_mode_on(Game& g) {
     g.game_running = 0;
     const engine::World::Area at = tools_anchor(g);
     make_cursor(g, static_cast<float>(g.input().pointer_x()), static_cast<float>(g.input().pointer_y()));
-    make_palette(g, at.x - margin - palette_width, at.y);
+    // The tools line up with the edit button's right edge: the edit button
+    // may be scaled down with the scene, and the tools must stay inside it.
+    const float tools_x = std::min(at.x, at.x + at.w - button_width);
+    make_palette(g, tools_x - margin - palette_width, at.y);
     const float below = at.y + at.h + margin, step = button_height + margin;
-    e.load_button = make_button(g, "o_loadlevel", at.x, below);
-    e.save_button = make_button(g, "o_savelevel", at.x, below + step);
-    e.test_button = make_button(g, "o_testlevel", at.x, below + 2 * step);
+    e.load_button = make_button(g, "o_loadlevel", tools_x, below);
+    e.save_button = make_button(g, "o_savelevel", tools_x, below + step);
+    e.test_button = make_button(g, "o_testlevel", tools_x, below + 2 * step);
     // Empty cells show while play is stopped (the element's draw step).
     if (const GameKind* hint = g.kind("o_hint"))
         g.for_each(*hint, [&](engine::Object& o) { g.set_kill_timer(static_cast<Thing&>(o), 1); });

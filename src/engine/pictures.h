@@ -29,6 +29,10 @@ struct PictureInfo {
     // Frames shown in turn by the time, one every `period` game frames (0:
     // the picture is still, or its owner picks the frame).
     int period = 0;
+    // Periods the first frame is held after the last: an animation that
+    // plays now and then (a gem's glint) rather than all the time, so that a
+    // scene at rest seldom changes its picture.
+    int rest = 0;
 };
 
 // The atlas: one image holding every picture of the game's own artwork.

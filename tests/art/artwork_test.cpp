@@ -17,12 +17,6 @@
 
 namespace {
 
-
-// Kinds whose pictures are drawn already and whose rules are built on other
-// lines of work: their pictures wait for them under their own names.
-const std::set<std::string> kinds_to_come = {"o_lava",    "o_TP",      "o_fire_fx",      "o_bomb_fx",
-                                             "o_jump_to_level", "o_button", "o_cursor", "o_choose_item"};
-
 TEST(Artwork, EveryKindThatShowsAPictureHasArtwork) {
     game::Game g;
     int with_picture = 0;
@@ -49,6 +43,8 @@ TEST(Artwork, EveryPictureTheRulesNameIsInTheSheet) {
     std::set<std::string> names = fixture::quoted_after("picture =");
     names.insert("dynamite_lit");
     names.insert("dynamit_before_explosion");
+    names.insert("lever_up");
+    names.insert("lever_down");
     ASSERT_TRUE(names.contains("wall_magic"));
     for (const std::string& n : names) {
         const engine::PictureInfo* info = g.pictures.find(n);
@@ -61,7 +57,7 @@ TEST(Artwork, EveryPictureBelongsToAKindAndHasOneName) {
     std::set<std::string> seen;
     for (const art::GalleryPicture& p : art::build_gallery()) {
         EXPECT_TRUE(seen.insert(p.strip.name).second) << p.strip.name << " is drawn twice";
-        EXPECT_TRUE(g.kind(p.owner) || kinds_to_come.contains(p.owner)) << p.strip.name << " of " << p.owner;
+        EXPECT_TRUE(g.kind(p.owner)) << p.strip.name << " of " << p.owner;
     }
 }
 

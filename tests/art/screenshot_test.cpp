@@ -24,7 +24,9 @@ TEST(Screenshot, AFixtureCaveLooksAsStored) {
                                    "##########"},
                                   "set emeraldscore 4\nset emeraldscore_hard 9\nset level_time 120\n"));
     s->scenes[1].name = "dirt_and_emeralds";  // shown as a level
-    s.ticks(3);
+    // At rest as placed: the fly-in is over and no creature has walked yet,
+    // so the picture shows the look and not the creatures' rules.
+    caves::settle(s);
     const int bar = engine::head_up_bar_height;
     platform::OffscreenRenderer shot(s->scene_width(), s->scene_height() + bar, s->pictures, "/nonexistent");
     shot.canvas().set_bar_height(bar);

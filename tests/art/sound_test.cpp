@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "art/sounds.h"
+#include "campaign/campaign_run.h"
 #include "platform/sdl/effect_mixer.h"
 #include "platform/sdl/window_settings.h"
 #include "player/caves.h"
@@ -63,6 +64,51 @@ TEST(Sounds, PlayIsHeard) {
     fixture::Scene s(caves::scene({"###", "#O#", "# #", "# #", "###"}));
     s.ticks(6);
     EXPECT_EQ(std::count(s->sounds.begin(), s->sounds.end(), "rock_land"), 1);
+}
+
+// The mechanisms and blasts are heard when they act, once the scene has
+// settled; a player walks against what it starts.
+TEST(Sounds, MechanismsAndBlastsAreHeardWhenTheyAct) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        std::string extra;
+        int move_x;
+        int ticks;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"a bomb's explosion", {"#####", "# x #", "#####"}, "legend x o_explosion\n", 0, 2, "explosion"},
+        {"a lever switched", {"####", "#PL#", "####"}, "", 1, 2, "machine"},
+        {"a conveyor carrying a rock", {"######", "#  O #", "#l===#", "######"}, "legend l o_lever_on_state1\n", 0, 3,
+         "machine"},
+        {"a replicator copying", {"#####", "#lO #", "#F& #", "#   #", "#####"}, "legend l o_lever_on_state1\n", 0, 3,
+         "machine"},
+        {"a wheel set spinning", {"####", "#PU#", "####"}, "", 1, 2, "wheel"},
+        {"lava swallowing a rock", {"#####", "# O #", "# ~ #", "#   #", "#####"}, "", 0, 6, "lava"},
+        {"teleporters exchanging", {"########", "#    O #", "# @  @ #", "########"}, "", 0, 8, "teleport"},
+    };
+    for (const Case& c : cases) {
+        fixture::Scene s(caves::scene(c.rows, c.extra));
+        caves::settle(s);
+        if (c.move_x != 0)
+            for (engine::Object* p : s->objects_of(*s->k_player))
+                static_cast<game::Thing*>(p)->try_move_x = static_cast<std::int16_t>(c.move_x);
+        s.ticks(c.ticks);
+        EXPECT_NE(std::find(s->sounds.begin(), s->sounds.end(), c.sound), s->sounds.end()) << c.what;
+    }
+}
+
+// Opening a level from its tile clicks; the tile a finished level's star
+// unlocks is heard unlocking, once.
+TEST(Sounds, TheLevelMapClicksAndUnlocksAloud) {
+    campaign_test::Campaign run(campaign_test::fresh_data_dir());
+    run.click("o_jump_to_level", 17);  // level 0, open
+    EXPECT_NE(std::find(run.g().sounds.begin(), run.g().sounds.end(), "click"), run.g().sounds.end());
+    run.g().sounds.clear();
+    run.finish_level(false, false);
+    run.frames(2);
+    EXPECT_EQ(std::count(run.g().sounds.begin(), run.g().sounds.end(), "unlock"), 1);
 }
 
 std::vector<std::int16_t> square(std::size_t n, std::int16_t level) {
