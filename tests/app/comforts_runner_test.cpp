@@ -174,3 +174,34 @@ TEST(LastMap, PlayOpensAtTheMapPlayedLastAndEnteringAMapRemembersIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// R over a level map's tile replays the best run kept for its level.
+TEST(RecordedRuns, RWithThePointerOverATileReplaysItsKeptRun) {
+    const auto dir = work_dir();
+    const auto solution = std::filesystem::path(GLEAMHOLLOW_SOURCE_DIR) / "levels" / "solutions" / "dirt_and_emeralds.all.input";
+    const Outcome played = run(dir, {"--scene", "dirt_and_emeralds", "--input", solution.string(), "--frames", "3000"});
+    ASSERT_TRUE(std::filesystem::exists(dir / game::best_run_file("dirt_and_emeralds", 1))) << played.err;
+
+    const nlohmann::json map = last_dump(run(dir, {"--frames", "5", "--dump", "-"}).out);
+    ASSERT_EQ(map["scene"], "Overworld1");
+    const int level = last_dump(run(dir, {"--scene", "dirt_and_emeralds", "--frames", "1", "--dump", "-"}).out)["scene_number"];
+    int x = -1, y = -1;
+    for (const auto& o : map["objects"])
+        if (o["kind"] == "o_jump_to_level" && o["var_room_ID"] == level) {
+            x = static_cast<int>(o["x"].get<double>()) + 28;
+            y = static_cast<int>(o["y"].get<double>()) + 28;
+        }
+    ASSERT_GE(x, 0);
+    const auto script = write(dir, "r.input", "20 pointer " + std::to_string(x) + " " + std::to_string(y) +
+                                                  "\n30 key_down r\n31 key_up r\n");
+    const Outcome replayed = run(dir, {"--input", script.string(), "--frames", "1500", "--dump", "-"});
+    const nlohmann::json after = last_dump(replayed.out);
+    bool matched = false;
+    for (const auto& m : after["messages"]) matched = matched || m.get<std::string>().find("finished as the run was recorded") != std::string::npos;
+    EXPECT_TRUE(matched) << replayed.err;
+    EXPECT_EQ(after["scene"], "Overworld1");  // back on the map once the replay is over
+}
+
+}  // namespace
