@@ -8,6 +8,7 @@
 #include "app/input_script.h"
 #include "app/runner.h"
 #include "app/script_player.h"
+#include "campaign/comforts.h"
 #include "core/game.h"
 #include "platform/sdl/window_loop.h"
 
@@ -62,9 +63,14 @@ int main(int argc, char** argv) {
         };
     }
     setup.game->start(0);
-    window.fullscreen = options.fullscreen;
+    // The command line wins over the player's settings.
+    const game::Settings& settings = setup.game->comforts->settings;
+    window.fullscreen = options.fullscreen || settings.fullscreen;
+    window.smooth = options.smooth || settings.smooth_scaling;
+    window.volume = options.volume ? static_cast<int>(*options.volume) : settings.volume;
+    window.muted = settings.mute;
+    game::Game& g = *setup.game;
+    window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); };
     window.frame_stats = options.frame_stats;
-    window.smooth = options.smooth;
-    if (options.volume) window.volume = static_cast<int>(*options.volume);
     return platform::run_window(*setup.game, window);
 }

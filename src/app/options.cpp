@@ -11,6 +11,7 @@ std::string usage() {
     return "usage: gleamhollow [--scene NAME|FILE] [--data-dir DIR] [--levels-dir DIR] [--fullscreen]\n"
            "                   [--smooth] [--volume 0-100]\n"
            "                   [--headless [--via-map]] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
+           "                   [--replay FILE]\n"
            "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE] [--speed]\n"
            "                   [--hash] [--soak TICKS [--seed N]]\n"
            "                   [--frame-stats FILE] [--export-level FILE]\n"
@@ -59,6 +60,7 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
             err = count(s, INT64_MAX);
             if (s) out.seed = static_cast<std::uint64_t>(*s);
         } else if (a == "--input") err = value(out.input);
+        else if (a == "--replay") err = value(out.replay);
         else if (a == "--dump") err = value(out.dump);
         else if (a == "--dump-every") {
             err = value(out.dump_every);
@@ -79,6 +81,7 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
     if (out.frames && out.ticks) return "give either --frames or --ticks, not both";
     if (out.soak && (out.frames || out.ticks || !out.input.empty()))
         return "option --soak plays by itself: no --frames, --ticks or --input";
+    if (!out.replay.empty() && !out.input.empty()) return "give either --replay or --input, not both";
     if (!out.dump_every.empty() && out.dump.empty()) return "option --dump-every needs --dump";
     if (out.via_map && (!out.headless || out.scene.empty())) return "option --via-map needs --headless and --scene";
     return {};

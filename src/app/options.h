@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::int64_t> ticks;
     std::optional<std::uint64_t> seed;
     std::string input;
+    std::string replay;         // a recorded run to play again
     std::string dump;           // "-" for standard output
     std::string dump_every;     // "", "tick" or "frame"
     std::string screenshot;

@@ -14,6 +14,7 @@
 #include "app/input_script.h"
 #include "app/script_player.h"
 #include "app/soak.h"
+#include "campaign/comforts.h"
 #include "campaign/roster.h"
 #include "core/dump.h"
 #include "core/state_hash.h"
@@ -128,6 +129,32 @@ Setup set_up_game(const Options& options) {
     }
     g.files.set_directory(data_dir_of(options));
     if (options.seed) g.random.seed(*options.seed);
+    game::load_settings(g);
+    // Play opens at the level map played last.
+    if (options.scene.empty() && options.replay.empty()) {
+        const std::string& last = g.comforts->settings.last_map;
+        if (auto n = last.empty() ? std::nullopt : g.find_scene(last); n && *n > 0) g.boot_target = *n;
+    }
+    if (!options.replay.empty()) {
+        std::ifstream in(options.replay, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            s.error = options.replay + ": cannot read the recorded run";
+            return s;
+        }
+        if (std::string why = game::start_replay(g, text.str(), false); !why.empty()) {
+            s.error = options.replay + ": " + why;
+            return s;
+        }
+        // The run plays in its own scene; a --scene that names another is a mistake.
+        const int scene = g.comforts->replay->scene;
+        if (!options.scene.empty() && g.boot_target != scene) {
+            s.error = options.replay + ": the run was recorded in " + g.comforts->replay->run.scene + ", not in " + options.scene;
+            return s;
+        }
+        g.boot_target = scene;
+    }
     return s;
 }
 
@@ -190,6 +217,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     const std::int64_t tick_goal = options.ticks.value_or(-1);
     const std::int64_t frame_limit = options.frames ? *options.frames
                                    : options.ticks  ? 1000 + 40 * *options.ticks
+                                   : g.comforts->replay ? 1000 + g.comforts->replay->run.play_frames
                                    : options.via_map ? 60 * 60 * 30
                                                     : 600;
     const int script_scene = setup.chosen_scene;
@@ -221,6 +249,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
             break;
         }
         if (options.dump_every == "frame") write_dump();
+        if (g.quit_requested()) break;
+        if (!options.replay.empty() && game::replay_result(g)) break;
         if (tick_goal >= 0 && player.target_entries() > 0 && g.ticks_in_visit >= tick_goal && !g.scene_change_pending()) {
             reached = true;
             break;
@@ -229,6 +259,12 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.speed) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         report_speed(err, frames_run, seconds, g.frame_rate());
+    }
+    if (!options.replay.empty()) {
+        const std::optional<bool> matched = game::replay_result(g);
+        if (!matched) err << "the replay had not ended after " << frame_limit << " frames\n";
+        if (options.dump_every != "frame") write_dump();
+        return matched && *matched ? 0 : 1;
     }
     if (options.via_map) {
         reached = via_map_stage == 3;

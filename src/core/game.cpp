@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "campaign/comforts.h"
 #include "art/look.h"
 #include "core/catalogue.h"
 #include "core/controller.h"
@@ -136,7 +137,9 @@ void apply_values(Record& r, const Values& v) {
 
 }  // namespace
 
-Game::Game() {
+Game::Game() : comforts(std::make_unique<Comforts>()) {
+    comforts->settings = default_settings();
+    set_key_bindings(key_bindings_of(comforts->settings));
     GameKind base;
     base.name = "o_levelobject";
     base.element = true;
@@ -226,6 +229,7 @@ void Game::free_arena() {
 }
 
 void Game::scene_entering(const engine::SceneDef& scene) {
+    comforts_scene_entering(*this);
     // Only persistent objects are left, and none of them is a grid element;
     // the grid of the old scene goes too.
     level.clear();
@@ -394,7 +398,14 @@ void Game::apply_scene_settings(const engine::SceneDef& scene) {
 void Game::scene_entered() {
     ticks_in_visit = 0;
     if (editor_scene_entered) editor_scene_entered(*this);
+    comforts_scene_entered(*this);
 }
+
+void Game::frame_starting(std::vector<engine::InputEvent>& events) { comforts_frame_starting(*this, events); }
+void Game::inputs_taken(std::span<const engine::InputEvent> events) { comforts_inputs(*this, events); }
+void Game::scene_leaving(int target) { comforts_scene_leaving(*this, target); }
+void Game::draw_over(engine::Canvas& canvas) { comforts_draw(*this, canvas); }
+int Game::frames_per_shown_frame() const { return comforts_frames_per_shown_frame(*this); }
 
 }  // namespace game
 

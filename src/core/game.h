@@ -37,6 +37,8 @@ struct YamYamTemplate {
     std::array<std::array<engine::Handle, 3>, 3> grid{};
 };
 
+struct Comforts;  // campaign/comforts.h: menus, settings, recorded runs
+
 class Game : public engine::World, public Globals {
 public:
     Game();
@@ -184,6 +186,9 @@ public:
     struct LoadResult { int number = -1; std::string error; };
     LoadResult load_scene_file(const std::filesystem::path& file);
 
+    // ---- comforts around play ------------------------------------------
+    std::unique_ptr<Comforts> comforts;
+    int frames_per_shown_frame() const override;
     // The game's name over the start scene (art/title.cpp).
     void draw_title(engine::Canvas& canvas) const override;
 
@@ -196,6 +201,10 @@ protected:
     void apply_scene_settings(const engine::SceneDef& scene) override;
     void scene_entered() override;
     void object_removed(engine::Object& o) override;
+    void frame_starting(std::vector<engine::InputEvent>& events) override;
+    void inputs_taken(std::span<const engine::InputEvent> events) override;
+    void scene_leaving(int target) override;
+    void draw_over(engine::Canvas& canvas) override;
 
 private:
     // Storage for the game's objects. The grid elements of a scene get one

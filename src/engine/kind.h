@@ -25,6 +25,12 @@ struct Kind {
     const Kind* parent = nullptr;
     std::string_view picture;   // default picture; empty: nothing drawn by default
     bool persistent = false;    // objects of this kind survive scene changes
+    // Objects of this kind go on while the world is paused (menus): they
+    // take input and update; everything else only draws.
+    bool while_paused = false;
+    // The key handler hears keys as typed, before the key bindings (menus
+    // steered by the arrows and Enter whatever the bindings are).
+    bool keys_as_typed = false;
 
     Handler create = nullptr;        // creation step, when made by the world
     Handler destroy = nullptr;       // removal step

@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -22,11 +23,21 @@ public:
     }
     // Uniform in [lo, hi].
     std::int64_t between(std::int64_t lo, std::int64_t hi) { return lo + below(hi - lo + 1); }
-    // The generator's whole state as text (for the state hash).
+    // The generator's whole state as text, and back (for the state hash; a
+    // recorded run starts from the state its level was entered with).
+    // set_state returns false for a text that is not a state.
     std::string state() const {
         std::ostringstream out;
         out << gen_;
         return out.str();
+    }
+    bool set_state(std::string_view text) {
+        std::istringstream in{std::string(text)};
+        std::mt19937_64 g;
+        in >> g;
+        if (in.fail()) return false;
+        gen_ = g;
+        return true;
     }
 
 private:

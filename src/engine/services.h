@@ -22,6 +22,11 @@ public:
     // from the frame count" (headless runs, so that they are reproducible).
     virtual std::int64_t real_millis() { return -1; }
     virtual std::string os_name() { return "linux"; }
+    // The player's settings changed (volume 0..100); the window and the
+    // sound take them up.
+    virtual void apply_settings(int volume, bool mute, bool fullscreen, bool smooth_scaling) {
+        (void)volume; (void)mute; (void)fullscreen; (void)smooth_scaling;
+    }
 };
 
 }  // namespace engine

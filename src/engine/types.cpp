@@ -10,7 +10,15 @@ namespace engine {
 namespace {
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::count)> key_names = {
     "none", "left", "right", "up", "down", "ctrl", "space", "pageup", "pagedown", "kp_plus", "kp_minus",
-    "enter", "escape", "tab", "backspace", "delete", "f1", "f2", "e", "y", "z"};
+    "enter", "escape", "tab", "backspace", "delete", "f1", "f2", "e",
+    "a", "b", "c", "d", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+}
+
+KeyBindings identity_bindings() {
+    KeyBindings b{};
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<Key>(i);
+    return b;
 }
 
 std::string_view key_name(Key key) { return key_names[static_cast<std::size_t>(key)]; }

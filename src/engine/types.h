@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,7 +49,11 @@ Colour colour_from_hsv(int hue, int saturation, int value);
 // boundary; nothing above the platform layer sees a platform key code.
 enum class Key : std::uint8_t {
     none, left, right, up, down, ctrl, space, pageup, pagedown, kp_plus, kp_minus,
-    enter, escape, tab, backspace, del, f1, f2, e, y, z, count
+    enter, escape, tab, backspace, del, f1, f2, e,
+    // The rest of the letters and the digits, for key bindings.
+    a, b, c, d, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
+    digit0, digit1, digit2, digit3, digit4, digit5, digit6, digit7, digit8, digit9,
+    count
 };
 std::string_view key_name(Key key);
 Key key_from_name(std::string_view name);  // Key::none when unknown
@@ -63,6 +68,14 @@ struct InputEvent {
     Key key = Key::none;
     Button button = Button::left;
     int x = 0, y = 0;  // pointer position in scene pixels
+    // A key that is already a game input (a controller's button, a replayed
+    // run): the keyboard's bindings do not apply to it.
+    bool as_input = false;
 };
+
+// Which game input each typed key stands for (World::set_key_bindings).
+using KeyBindings = std::array<Key, static_cast<std::size_t>(Key::count)>;
+// Every key stands for itself.
+KeyBindings identity_bindings();
 
 }  // namespace engine

@@ -283,7 +283,7 @@ void World::set_timer(Object& o, int timer, std::int64_t frames) {
         }
     }
     std::int32_t& due = *timer_slot(o, timer);
-    due = static_cast<std::int32_t>(frame_index_ + frames);
+    due = static_cast<std::int32_t>(timer_now_ + frames);
     const TimerEntry entry{due, o.seq, timer, o.handle};
     if (frames < timer_wheel_size) {
         timer_wheel_[static_cast<std::size_t>(due % timer_wheel_size)].push_back(entry);
@@ -297,20 +297,20 @@ std::int64_t World::timer_left(const Object& o, int timer) const {
     const std::int32_t* slot = timer_slot(o, timer);
     if (!slot) return 0;
     const std::int64_t due = *slot;
-    return due != timer_off && due > frame_index_ ? due - frame_index_ : 0;
+    return due != timer_off && due > timer_now_ ? due - timer_now_ : 0;
 }
 
 void World::run_timers() {
     // Far timers that have come within the wheel's reach move into it.
-    while (!timer_far_.empty() && timer_far_.front().due - frame_index_ < timer_wheel_size) {
+    while (!timer_far_.empty() && timer_far_.front().due - timer_now_ < timer_wheel_size) {
         std::pop_heap(timer_far_.begin(), timer_far_.end(), std::greater<>{});
         const TimerEntry e = timer_far_.back();
         timer_far_.pop_back();
-        if (e.due >= frame_index_) timer_wheel_[static_cast<std::size_t>(e.due % timer_wheel_size)].push_back(e);
+        if (e.due >= timer_now_) timer_wheel_[static_cast<std::size_t>(e.due % timer_wheel_size)].push_back(e);
     }
     // Every entry in this frame's bucket is due now: a bucket is emptied each
     // time its frame comes, and nothing is put more than a lap ahead.
-    auto& bucket = timer_wheel_[static_cast<std::size_t>(frame_index_ % timer_wheel_size)];
+    auto& bucket = timer_wheel_[static_cast<std::size_t>(timer_now_ % timer_wheel_size)];
     if (bucket.empty()) return;
     timers_firing_.swap(bucket);
     std::sort(timers_firing_.begin(), timers_firing_.end(), [](const TimerEntry& a, const TimerEntry& b) {
@@ -363,6 +363,13 @@ void World::enter_scene(int number) {
     }
     sweep();
     particles.clear();
+    // A scene is entered in play: a pause ends with the scene it was in,
+    // and what the keys were left at while it lasted holds from now.
+    if (paused_) {
+        std::copy(std::begin(paused_held_), std::end(paused_held_), std::begin(input_.held_));
+        std::copy(std::begin(paused_buttons_), std::end(paused_buttons_), std::begin(input_.button_held_));
+    }
+    paused_ = pause_wanted_ = false;
     scene_number_ = number;
     scene_entry_frame_ = frame();
     const SceneDef& def = scene();
@@ -382,7 +389,7 @@ void World::enter_scene(int number) {
 
 // ---- the frame ---------------------------------------------------------
 
-std::vector<Object*> World::objects_where(bool (*wanted)(const Kind&)) const {
+std::vector<Object*> World::objects_where(bool (*wanted)(const Kind&), bool every_kind) const {
     std::vector<Object*> out;
     bool several = false;
     // Most kinds have no objects in a scene: only those that have are asked.
@@ -393,7 +400,7 @@ std::vector<Object*> World::objects_where(bool (*wanted)(const Kind&)) const {
         populated_stale_ = false;
     }
     for (const Kind* k : populated_) {
-        if (!wanted(*k)) continue;
+        if (!wanted(*k) || (!every_kind && !takes_part(*k))) continue;
         const auto& list = by_kind_[static_cast<std::size_t>(k->id)];
         several = several || (!out.empty() && !list.empty());
         for (Object* o : list)
@@ -416,18 +423,12 @@ void World::handle_input(std::span<const InputEvent> events) {
         }
         return hits;
     };
-    for (const InputEvent& e : events) {
+    bind(events);
+    for (std::size_t i = 0; i < bound_events_.size(); ++i) {
+        const InputEvent& e = bound_events_[i];
         switch (e.type) {
         case EventType::key_down:
-        case EventType::key_up: {
-            const bool down = e.type == EventType::key_down;
-            const int k = InputState::index(e.key);
-            if (down) { if (!input_.held_[k]) input_.pressed_[k] = true; input_.held_[k] = true; }
-            else { if (input_.held_[k]) input_.released_[k] = true; input_.held_[k] = false; }
-            for (Object* o : objects_where([](const Kind& k) { return k.key != nullptr; }))
-                if (o->alive && o->active) o->kind->key(*this, *o, e.key, down);
-            break;
-        }
+        case EventType::key_up: dispatch_key(typed_events_[i], e); break;
         case EventType::pointer:
             input_.pointer_x_ = e.x;
             input_.pointer_y_ = e.y;
@@ -436,7 +437,8 @@ void World::handle_input(std::span<const InputEvent> events) {
         case EventType::button_up: {
             const bool down = e.type == EventType::button_down;
             const int b = static_cast<int>(e.button);
-            if (down) { input_.button_pressed_[b] = true; input_.button_held_[b] = true; }
+            if (paused_) paused_buttons_[b] = down;
+            else if (down) { input_.button_pressed_[b] = true; input_.button_held_[b] = true; }
             else { input_.button_released_[b] = true; input_.button_held_[b] = false; }
             for (Object* o : objects_where([](const Kind& k) { return k.global_pressed || k.global_released; })) {
                 if (!o->alive || !o->active) continue;
@@ -452,12 +454,15 @@ void World::handle_input(std::span<const InputEvent> events) {
         }
         }
     }
-    // Held buttons over objects, and the pointer entering and leaving them.
+    // Held buttons over objects, and the pointer entering and leaving them;
+    // while paused nothing is entered or left (the menus need neither), and
+    // the first frame after the pause tells what changed.
+    if (paused_) return;
     std::vector<Object*> now = pointer_hits();
     for (Object* o : now) {
         if (!o->alive || !o->active) continue;
         for (int b = 0; b < 2; ++b)
-            if (input_.button_held_[b] && o->kind->pointer_held) o->kind->pointer_held(*this, *o, static_cast<Button>(b));
+            if ((paused_ ? paused_buttons_[b] : input_.button_held_[b]) && o->kind->pointer_held) o->kind->pointer_held(*this, *o, static_cast<Button>(b));
         if (std::find(hovered_.begin(), hovered_.end(), o) == hovered_.end() && o->kind->pointer_entered)
             o->kind->pointer_entered(*this, *o);
     }
@@ -466,6 +471,33 @@ void World::handle_input(std::span<const InputEvent> events) {
         if (std::find(now.begin(), now.end(), o) == now.end() && o->kind->pointer_left) o->kind->pointer_left(*this, *o);
     }
     hovered_ = std::move(now);
+}
+
+// Each event as typed and as the game takes it: a typed key becomes the
+// input it is bound to (none when it stands for nothing).
+void World::bind(std::span<const InputEvent> events) {
+    typed_events_.assign(events.begin(), events.end());
+    bound_events_.assign(events.begin(), events.end());
+    for (InputEvent& e : bound_events_) {
+        if (e.as_input || (e.type != EventType::key_down && e.type != EventType::key_up)) continue;
+        e.key = bindings_[static_cast<std::size_t>(e.key)];
+        e.as_input = true;
+    }
+}
+
+void World::dispatch_key(const InputEvent& typed, const InputEvent& bound) {
+    const bool down = bound.type == EventType::key_down;
+    if (bound.key != Key::none) {
+        const int k = InputState::index(bound.key);
+        if (paused_) paused_held_[k] = down;
+        else if (down) { if (!input_.held_[k]) input_.pressed_[k] = true; input_.held_[k] = true; }
+        else { if (input_.held_[k]) input_.released_[k] = true; input_.held_[k] = false; }
+    }
+    for (Object* o : objects_where([](const Kind& k) { return k.key != nullptr; })) {
+        if (!o->alive || !o->active) continue;
+        const Key key = o->kind->keys_as_typed ? typed.key : bound.key;
+        if (key != Key::none) o->kind->key(*this, *o, key, down);
+    }
 }
 
 void World::run_overlaps() {
@@ -500,6 +532,16 @@ void World::each_alive(F&& f) {
     }
 }
 
+template <class F>
+void World::each_taking_part(F&& f) {
+    if (!paused_) {
+        each_alive(f);
+        return;
+    }
+    for (Object* o : order_)
+        if (o->alive && o->active && o->kind->while_paused) f(*o);
+}
+
 void World::draw_self(const Object& o, Canvas& canvas) const {
     if (o.picture.empty()) return;
     PictureDraw p;
@@ -532,8 +574,9 @@ void World::draw(Canvas& canvas) {
     });
     particles.draw(canvas);
     canvas.begin_screen_layer();
-    for (Object* o : objects_where([](const Kind& k) { return k.draw_screen != nullptr; }))
+    for (Object* o : objects_where([](const Kind& k) { return k.draw_screen != nullptr; }, true))
         if (o->alive && o->active && o->visible) o->kind->draw_screen(*this, *o);
+    draw_over(canvas);
     canvas.end_frame();
     canvas_ = nullptr;
 }
@@ -567,9 +610,24 @@ void World::sweep() {
 
 void World::run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas) {
     ++frame_index_;
-    run_timers();
-    handle_input(events);
-    each_alive([&](Object& o) {
+    const bool was_paused = paused_;
+    paused_ = pause_wanted_;
+    if (paused_ && !was_paused) {
+        std::copy(std::begin(input_.held_), std::end(input_.held_), std::begin(paused_held_));
+        std::copy(std::begin(input_.button_held_), std::end(input_.button_held_), std::begin(paused_buttons_));
+        paused_pointer_x_ = input_.pointer_x_;
+        paused_pointer_y_ = input_.pointer_y_;
+    }
+    frame_events_.assign(events.begin(), events.end());
+    frame_starting(frame_events_);
+    if (was_paused && !paused_) tell_changes_made_while_paused();
+    if (!paused_) {
+        ++timer_now_;
+        run_timers();
+    }
+    handle_input(frame_events_);
+    if (!paused_) inputs_taken(bound_events_);
+    each_taking_part([&](Object& o) {
         if (o.kind->step) o.kind->step(*this, o);
         if (o.image_speed != 0) {
             const PictureInfo* info = pictures.find(o.picture);
@@ -581,10 +639,10 @@ void World::run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas
             }
         }
     });
-    run_overlaps();
+    if (!paused_) run_overlaps();
     for (Object* o : objects_where([](const Kind& k) { return k.end_step != nullptr; }))
         if (o->alive && o->active) o->kind->end_step(*this, *o);
-    particles.update(static_cast<float>(scene_height()));
+    if (!paused_) particles.update(static_cast<float>(scene_height()));
     if (canvas) draw(*canvas);
     sweep();
     if (pending_scene_) {
@@ -593,8 +651,41 @@ void World::run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas
         pending_scene_.reset();
         pending_restart_ = false;
         restarts_ = restart ? restarts_ + 1 : 0;
+        scene_leaving(target);
         enter_scene(target);
     }
+}
+
+// Put before the frame's own events: the keys and buttons as they were
+// left while paused, and the pointer where it went, as events of this play
+// frame.
+void World::tell_changes_made_while_paused() {
+    std::vector<InputEvent> told;
+    if (input_.pointer_x_ != paused_pointer_x_ || input_.pointer_y_ != paused_pointer_y_) {
+        InputEvent p;
+        p.type = EventType::pointer;
+        p.x = input_.pointer_x_;
+        p.y = input_.pointer_y_;
+        told.push_back(p);
+    }
+    for (int k = 1; k < static_cast<int>(Key::count); ++k) {
+        if (paused_held_[k] == input_.held_[k]) continue;
+        InputEvent e;
+        e.type = paused_held_[k] ? EventType::key_down : EventType::key_up;
+        e.key = static_cast<Key>(k);
+        e.as_input = true;
+        told.push_back(e);
+    }
+    for (int b = 0; b < 2; ++b) {
+        if (paused_buttons_[b] == input_.button_held_[b]) continue;
+        InputEvent e;
+        e.type = paused_buttons_[b] ? EventType::button_down : EventType::button_up;
+        e.button = static_cast<Button>(b);
+        e.x = input_.pointer_x_;
+        e.y = input_.pointer_y_;
+        told.push_back(e);
+    }
+    frame_events_.insert(frame_events_.begin(), told.begin(), told.end());
 }
 
 // ---- platform-facing ---------------------------------------------------

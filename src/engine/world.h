@@ -11,6 +11,15 @@
 //   6. drawing: the world layer, then the screen layer;
 //   7. removed objects are swept and a requested scene change is applied.
 //
+// A paused world (pause(), a menu over play) still counts frames and draws
+// everything, but only the objects of kinds marked while_paused take input
+// and update; timers stand still, because they count play frames, not
+// frames. Keys and buttons pressed or let go while paused reach the game as
+// events of the first frame after the pause, when they changed its state.
+//
+// Keys arrive as typed; the key bindings turn each into the game input it
+// stands for before anything sees it (but kinds that hear keys as typed).
+//
 // Objects made during a phase take part from the next phase that starts a
 // new pass (an object made in an update is not updated in that frame).
 // Removed objects are dead at once (get() returns nullptr) and their slots
@@ -105,11 +114,29 @@ public:
     // frames, the index of the next frame.
     std::int64_t frame() const { return frame_index_ + 1; }
     // The frame being run, or the last one run between frames (-1 before any).
-    // Timers count from it: a timer of n frames set now fires in frame
+    // Timers count play frames (play_frame_index): a timer of n frames set
+    // now fires n play frames later, which without a pause is frame
     // frame_index() + n.
     std::int64_t frame_index() const { return frame_index_; }
     std::int64_t scene_frame() const { return frame() - scene_entry_frame_; }
     int scene_restarts() const { return restarts_; }
+
+    // ---- pause, key bindings, quitting ---------------------------------
+    // Requests; the world pauses or goes on from the next frame.
+    void pause() { pause_wanted_ = true; }
+    void resume() { pause_wanted_ = false; }
+    bool paused() const { return paused_; }
+    bool pause_requested() const { return pause_wanted_; }
+    // Play frames run since boot; timers count these.
+    std::int64_t play_frame_index() const { return timer_now_; }
+    void set_key_bindings(const KeyBindings& b) { bindings_ = b; }
+    const KeyBindings& key_bindings() const { return bindings_; }
+    // The game asks to end (a menu's quit); the backend stops after the frame.
+    void request_quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+    // How many frames the backend runs for each frame it shows (a replay's
+    // fast forward); 1 for play.
+    virtual int frames_per_shown_frame() const { return 1; }
 
     // ---- objects -----------------------------------------------------
     // Makes an object and runs its kind's creation step.
@@ -229,6 +256,16 @@ protected:
     virtual void scene_entered() {}
     // Right after an object's removal step, when it is no longer alive.
     virtual void object_removed(Object& o) { (void)o; }
+    // At the start of a frame, before its input is handled: the game may add
+    // to the frame's events or replace them (a replay).
+    virtual void frame_starting(std::vector<InputEvent>& events) { (void)events; }
+    // The input of a play frame as the game took it, bindings applied.
+    virtual void inputs_taken(std::span<const InputEvent> events) { (void)events; }
+    // At the end of a frame, before a requested change leaves the scene
+    // (target: the scene about to be entered; the current one for a restart).
+    virtual void scene_leaving(int target) { (void)target; }
+    // Last in the screen layer, over everything else (menus).
+    virtual void draw_over(Canvas& canvas) { (void)canvas; }
 
 private:
     struct Slot {
@@ -252,15 +289,22 @@ private:
     void enter_scene(int number);
     void run_timers();
     void handle_input(std::span<const InputEvent> events);
+    void bind(std::span<const InputEvent> events);
+    void dispatch_key(const InputEvent& typed, const InputEvent& bound);
     void run_overlaps();
     void draw(Canvas& canvas);
     void sweep();
     void run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas);
     template <class F> void each_alive(F&& f);
+    template <class F> void each_taking_part(F&& f);  // updates: while paused, the menus only
+    void tell_changes_made_while_paused();
     // Living objects in action whose kind has the handlers asked for, in
     // placement order. Asked of the kinds as they are now, so that handlers
     // hooked on after a kind was registered count too.
-    std::vector<Object*> objects_where(bool (*wanted)(const Kind&)) const;
+    // While paused only the kinds that go on while paused count, unless
+    // every_kind.
+    std::vector<Object*> objects_where(bool (*wanted)(const Kind&), bool every_kind = false) const;
+    bool takes_part(const Kind& k) const { return !paused_ || k.while_paused; }
 
     std::vector<Kind*> kinds_;
     std::vector<std::vector<Kind*>> descendants_;  // by kind id, self included
@@ -304,6 +348,15 @@ private:
     std::int64_t frame_index_ = -1;
     std::int64_t scene_entry_frame_ = 0;
     int restarts_ = 0;
+    std::int64_t timer_now_ = -1;  // the play frame being run, or the last one
+    bool paused_ = false, pause_wanted_ = false, quit_requested_ = false;
+    KeyBindings bindings_ = identity_bindings();
+    // Each frame's events as typed and as bound (same length, same order).
+    std::vector<InputEvent> frame_events_, typed_events_, bound_events_;
+    // While paused: what the keys and buttons are, to be told at the end.
+    bool paused_held_[static_cast<int>(Key::count)]{};
+    bool paused_buttons_[2]{};
+    int paused_pointer_x_ = 0, paused_pointer_y_ = 0;
     InputState input_;
     Services default_services_;
     Services* services_ = &default_services_;

@@ -26,6 +26,9 @@ TEST(Screenshot, AFixtureCaveLooksAsStored) {
     s->scenes[1].name = "dirt_and_emeralds";  // shown as a level
     // At rest as placed: the fly-in is over and no creature has walked yet,
     // so the picture shows the look and not the creatures' rules.
+    // A key that stands for nothing takes the level card away first.
+    s.key_down(engine::Key::f2);
+    s.key_up(engine::Key::f2);
     caves::settle(s);
     const int bar = engine::head_up_bar_height;
     platform::OffscreenRenderer shot(s->scene_width(), s->scene_height() + bar, s->pictures, "/nonexistent");

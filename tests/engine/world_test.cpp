@@ -3,6 +3,7 @@
 // scene changes at the end of the frame, and families out of action.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,101 @@ TEST(Input, HandlersHookedOnAfterAKindWasRegisteredStillReceiveEvents) {
     w.run_frame(events, canvas);
     EXPECT_NE(std::find(w.log.begin(), w.log.end(), "key late"), w.log.end());
     EXPECT_NE(std::find(w.log.begin(), w.log.end(), "released late"), w.log.end());
+}
+
+}  // namespace
+
+namespace {
+
+engine::InputEvent key_event(engine::EventType type, engine::Key k) {
+    engine::InputEvent e;
+    e.type = type;
+    e.key = k;
+    return e;
+}
+
+TEST(Pause, OnlyMenusGoOnTimersStandStillAndEverythingIsDrawn) {
+    LogWorld w;
+    engine::Kind menu;
+    menu.name = "menu";
+    menu.while_paused = true;
+    menu.step = [](engine::World& world, engine::Object&) { LogWorld::logw(world, "step menu"); };
+    w.register_kind(menu);
+    w.start(0);
+    Probe& x = w.probe(w.a, "x");
+    w.make(menu, 0, 0);
+    w.set_timer(x, 2, 3);
+    w.frame();
+    EXPECT_EQ(w.timer_left(x, 2), 2);
+    w.pause();  // between frames: the next frame is paused
+    w.log.clear();
+    for (int i = 0; i < 5; ++i) w.frame();
+    EXPECT_TRUE(w.paused());
+    EXPECT_EQ(w.timer_left(x, 2), 2);
+    EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "step menu"), 5);
+    EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "step x"), 0);
+    EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "draw x"), 5);
+    w.resume();
+    w.log.clear();
+    w.frame();
+    EXPECT_EQ(w.timer_left(x, 2), 1);
+    w.frame();
+    EXPECT_NE(std::find(w.log.begin(), w.log.end(), "timer2 x"), w.log.end());
+}
+
+TEST(Pause, KeysChangedWhilePausedReachPlayInTheFirstFrameAfterIt) {
+    LogWorld w;
+    w.start(0);
+    engine::NullCanvas canvas;
+    using T = engine::EventType;
+    using engine::Key;
+    w.run_frame(std::vector{key_event(T::key_down, Key::left)}, canvas);
+    w.pause();
+    w.frame();
+    // Let go of left, press and let go of space, press up: while paused.
+    w.run_frame(std::vector{key_event(T::key_up, Key::left), key_event(T::key_down, Key::space),
+                            key_event(T::key_up, Key::space), key_event(T::key_down, Key::up)},
+                canvas);
+    EXPECT_TRUE(w.input().held(Key::left));
+    EXPECT_FALSE(w.input().held(Key::up));
+    w.resume();
+    w.frame();
+    EXPECT_FALSE(w.input().held(Key::left));
+    EXPECT_TRUE(w.input().released(Key::left));
+    EXPECT_TRUE(w.input().held(Key::up));
+    EXPECT_TRUE(w.input().pressed(Key::up));
+    EXPECT_FALSE(w.input().released(Key::space));  // pressed and let go: no change to tell
+}
+
+TEST(KeyBindings, TypedKeysBecomeTheirInputsButForKindsThatHearThemAsTyped) {
+    LogWorld w;
+    for (engine::Kind* k : {&w.a, &w.b})
+        k->key = [](engine::World& world, engine::Object& o, engine::Key key, bool down) {
+            if (down) LogWorld::logw(world, LogWorld::name(o) + " " + std::string(engine::key_name(key)));
+        };
+    w.b.keys_as_typed = true;
+    engine::KeyBindings bindings = engine::identity_bindings();
+    bindings[static_cast<std::size_t>(engine::Key::w)] = engine::Key::up;
+    bindings[static_cast<std::size_t>(engine::Key::up)] = engine::Key::none;
+    w.set_key_bindings(bindings);
+    w.start(0);
+    w.probe(w.a, "game");
+    w.probe(w.b, "menu");
+    engine::NullCanvas canvas;
+    engine::InputEvent pad = key_event(engine::EventType::key_down, engine::Key::down);
+    pad.as_input = true;
+    w.log.clear();
+    w.run_frame(std::vector{key_event(engine::EventType::key_down, engine::Key::w),
+                            key_event(engine::EventType::key_down, engine::Key::up), pad},
+                canvas);
+    std::vector<std::string> heard;
+    for (const auto& s : w.log)
+        if (s.find(' ') != std::string::npos && s.rfind("draw", 0) != 0 && s.rfind("step", 0) != 0 && s.rfind("end", 0) != 0)
+            heard.push_back(s);
+    EXPECT_EQ(heard, (std::vector<std::string>{"game up", "menu w", "menu up", "game down", "menu down"}));
+    EXPECT_TRUE(w.input().held(engine::Key::up));
+    EXPECT_TRUE(w.input().held(engine::Key::down));
+    EXPECT_FALSE(w.input().held(engine::Key::w));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct SdlServices::Impl {
     std::function<bool(std::string_view)> question;
     bool started_audio = false;  // we started SDL's audio, so we stop it
     bool mixer_open = false;
+    std::function<void(bool fullscreen, bool smooth)> display_changed;
     // nullptr: the sound has no loadable file.
     engine::TextMap<Mix_Chunk*> chunks;
     engine::SoundBank* bank = nullptr;
@@ -74,6 +75,17 @@ SdlServices::~SdlServices() {
 }
 
 void SdlServices::set_window(SDL_Window* window) { impl_->window = window; }
+
+void SdlServices::set_on_display_change(std::function<void(bool, bool)> changed) { impl_->display_changed = std::move(changed); }
+
+// The sound follows the settings at once; the window's size mode and its
+// scaling are the window's to change.
+void SdlServices::apply_settings(int volume, bool mute, bool fullscreen, bool smooth_scaling) {
+    impl_->mixer.set_muted(mute);
+    set_volume(std::clamp(volume, 0, 100));
+    if (impl_->display_changed) impl_->display_changed(fullscreen, smooth_scaling);
+}
+
 bool SdlServices::audio_open() const { return impl_->mixer_open; }
 
 void SdlServices::set_sound_bank(engine::SoundBank* bank) { impl_->bank = bank; }

@@ -48,6 +48,10 @@ public:
     bool ask(std::string_view question) override;
     std::int64_t real_millis() override;
     std::string os_name() override;
+    void apply_settings(int volume, bool mute, bool fullscreen, bool smooth_scaling) override;
+    // What the window does when the settings ask for another size mode or
+    // scaling.
+    void set_on_display_change(std::function<void(bool fullscreen, bool smooth)> changed);
 
 private:
     struct Impl;

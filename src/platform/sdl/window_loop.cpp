@@ -59,14 +59,15 @@ engine::Key game_key(SDL_Keycode key) {
         case SDLK_DELETE: return Key::del;
         case SDLK_F1: return Key::f1;
         case SDLK_F2: return Key::f2;
-        case SDLK_e: return Key::e;
-        case SDLK_y: return Key::y;
-        case SDLK_z: return Key::z;
-        default: return Key::none;
+        default: break;
     }
+    // Letters and digits by name, for the key bindings.
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))
+        return engine::key_from_name(std::string(1, static_cast<char>(key)));
+    return Key::none;
 }
 
-engine::Key pad_key(Uint8 button) {
+engine::Key default_pad_key(Uint8 button) {
     using engine::Key;
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::left;
@@ -78,6 +79,13 @@ engine::Key pad_key(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_X: return Key::ctrl;
         default: return Key::none;
     }
+}
+
+// The menus' own buttons: Start opens and closes them, Y replays a tile's run.
+engine::Key menu_pad_key(Uint8 button) {
+    if (button == SDL_CONTROLLER_BUTTON_START) return engine::Key::escape;
+    if (button == SDL_CONTROLLER_BUTTON_Y) return engine::Key::r;
+    return engine::Key::none;
 }
 
 constexpr std::uint32_t keyboard_device = 0;
@@ -173,6 +181,7 @@ public:
         drawn_.set_bar_height(canvas_.bar_height());
         shown_.set_bar_height(canvas_.bar_height());
         services_.set_question([this](std::string_view text) { return ask_modal(text); });
+        services_.set_on_display_change([this](bool fullscreen, bool smooth) { display_settings(fullscreen, smooth); });
         world_.set_services(&services_);
     }
     ~WindowRun() {
@@ -189,6 +198,7 @@ public:
         smooth_ = smooth;
         canvas_.set_smooth_scaling(smooth);
     }
+    void toggle_mute() { services_.toggle_mute(); }
 
 private:
     bool collect_events();  // false when the window was closed
@@ -201,7 +211,9 @@ private:
     void follow_scene(const std::string& title);
     void wait_until(const FramePacer& pacer, std::uint64_t deadline);
     void show_modal(std::string_view text);
+    engine::Key pad_key(Uint8 button) const;
     bool ask_modal(std::string_view question);
+    void display_settings(bool fullscreen, bool smooth);
 
     Utf8Titles titles_;
     engine::World& world_;
@@ -248,8 +260,14 @@ void WindowRun::run(const std::string& title) {
         events_.swap(after_modal_);
         if (quit_ || !collect_events()) break;
         if (options_.scripted_input) options_.scripted_input(events_);
+        // A replay's fast forward runs the frames between shown ones unseen.
+        for (int extra = world_.frames_per_shown_frame() - 1; extra > 0 && !world_.quit_requested(); --extra) {
+            world_.run_unseen_frame(events_);
+            events_.clear();
+        }
         drawn_.clear();
         world_.run_frame(events_, drawn_);
+        if (world_.quit_requested()) quit_ = true;
         // A still scene draws what is on screen already: leave it there.
         const bool present = stale_ || !(drawn_ == shown_);
         if (present) drawn_.replay(canvas_);
@@ -334,6 +352,20 @@ void WindowRun::show_modal(std::string_view text) {
     }
 }
 
+engine::Key WindowRun::pad_key(Uint8 button) const {
+    if (options_.pad_input) {
+        const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+        if (name) {
+            const engine::Key bound = options_.pad_input(name);
+            if (bound != engine::Key::none) return bound;
+        }
+        const engine::Key menu = menu_pad_key(button);
+        return menu != engine::Key::none ? menu : engine::Key::none;
+    }
+    const engine::Key menu = menu_pad_key(button);
+    return menu != engine::Key::none ? menu : default_pad_key(button);
+}
+
 // A yes-or-no question shown as the message box is: Y or Enter, or a click
 // on the left half of the window, answer yes; N or Escape, or a click on the
 // right half, answer no. Closing the window meanwhile answers no.
@@ -405,8 +437,9 @@ bool WindowRun::collect_events() {
             case SDL_CONTROLLERBUTTONUP: {
                 if (!pads_.contains(e.cbutton.which)) break;
                 const InputSource source{pad_device(e.cbutton.which), e.cbutton.button};
-                if (e.type == SDL_CONTROLLERBUTTONDOWN) keys_.press(pad_key(e.cbutton.button), source, events_);
-                else keys_.release(pad_key(e.cbutton.button), source, events_);
+                const engine::Key k = pad_key(e.cbutton.button);
+                if (e.type == SDL_CONTROLLERBUTTONDOWN) keys_.press(k, source, events_);
+                else keys_.release(k, source, events_);
                 break;
             }
             case SDL_CONTROLLERAXISMOTION: {
@@ -516,6 +549,17 @@ void WindowRun::toggle_fullscreen() {
     stale_ = true;
 }
 
+// The settings screen changed the size mode or the scaling.
+void WindowRun::display_settings(bool fullscreen, bool smooth) {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (full != fullscreen) toggle_fullscreen();
+    if (smooth != smooth_) {
+        set_smooth(smooth);
+        follow_scene(title_);
+    }
+    stale_ = true;
+}
+
 // The scene's size, shrunk (aspect kept) to fit the usable desktop with room
 // for the window frame.
 void initial_window_size(int scene_w, int scene_h, int& w, int& h) {
@@ -536,7 +580,7 @@ int run_window(engine::World& world, const WindowOptions& options) {
         std::cerr << "gleamhollow: there is no scene to play\n";
         return 1;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixels when scaled
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, options.smooth ? "1" : "0");  // crisp pixels unless smooth
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         std::cerr << "gleamhollow: cannot start SDL video: " << SDL_GetError() << '\n';
         return 1;
@@ -568,6 +612,7 @@ int run_window(engine::World& world, const WindowOptions& options) {
     SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height() + engine::head_up_bar_height);
     WindowRun run(world, window.get(), renderer.get(), assets, options);
     run.set_volume(options.volume);
+    if (options.muted) run.toggle_mute();
     run.set_smooth(options.smooth);
     run.run(options.title);
     return 0;

@@ -22,7 +22,11 @@ struct WindowOptions {
     // When set, the frame timings of the run are written there at its end
     // (see FrameStats in frame_stats.h).
     std::filesystem::path frame_stats;
+    // The game input a controller button (by its usual name: "a", "dpup",
+    // ...) stands for; empty or Key::none: the button's own default.
+    std::function<engine::Key(std::string_view)> pad_input;
     int volume = 100;              // of the sound effects, 0 to 100
+    bool muted = false;
     // Smooth scaling; otherwise the picture is scaled by whole factors
     // whenever the window is at least the scene's size.
     bool smooth = false;

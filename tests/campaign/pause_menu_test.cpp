@@ -1,0 +1,193 @@
+// The pause menu over a level: play and the clock stand still while it is
+// open and go on exactly as they would have; its restart is the player's
+// own restart; the level card leaves the level's clock alone.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "campaign/comforts.h"
+#include "core/level_hash.h"
+#include "player/caves.h"
+
+namespace {
+
+using engine::Key;
+
+const std::string corridor = caves::scene({"#######", "#P    #", "#######"}, "set level_time 30\n");
+
+void tap(fixture::Scene& s, Key k) {
+    s.key_down(k);
+    s.key_up(k);
+    s.frames(1);
+}
+
+TEST(PauseMenu, StopsTicksAndTheClockAndPlayGoesOnExactlyAfterIt) {
+    fixture::Scene paused(corridor), straight(corridor);
+    for (fixture::Scene* s : {&paused, &straight}) {
+        caves::settle(*s);
+        s->key_down(Key::right);
+        s->frames(1);
+    }
+    tap(paused, Key::escape);  // the menu opens from the next frame
+    straight.frames(1);
+    ASSERT_TRUE(paused->pause_requested());
+    const auto ticks = paused->ticks_in_visit;
+    const auto seconds = paused->level_time;
+    const auto play_frames = paused->play_frame_index();
+    const std::string rows = paused.rows_text();
+    paused.frames(200);
+    EXPECT_TRUE(paused->paused());
+    EXPECT_EQ(paused->ticks_in_visit, ticks);
+    EXPECT_EQ(paused->level_time, seconds);
+    EXPECT_EQ(paused->play_frame_index(), play_frames);
+    EXPECT_EQ(paused.rows_text(), rows);
+    // The key let go while paused reaches play in the first frame after it.
+    paused.key_up(Key::right);
+    paused.frames(1);
+    tap(paused, Key::escape);
+    straight.key_up(Key::right);
+    paused.frames(90);
+    straight.frames(90);
+    EXPECT_FALSE(paused->paused());
+    EXPECT_EQ(paused->ticks_in_visit, straight->ticks_in_visit);
+    EXPECT_EQ(paused->level_time, straight->level_time);
+    EXPECT_EQ(paused.rows_text(), straight.rows_text());
+    EXPECT_EQ(game::level_state_hash(paused.game()), game::level_state_hash(straight.game()));
+}
+
+TEST(PauseMenu, RestartFromTheMenuRunsTheLevelSettingsAgain) {
+    fixture::Scene s(corridor);
+    s.frames(200);
+    ASSERT_LT(s->level_time, 30);
+    tap(s, Key::escape);
+    tap(s, Key::down);   // "Restart level"
+    tap(s, Key::enter);  // taken when let go
+    s.frames(1);
+    EXPECT_EQ(s->scene_restarts(), 1);
+    EXPECT_EQ(s->level_time, 30);
+    EXPECT_FALSE(s->paused());
+    EXPECT_FALSE(s->pause_requested());
+}
+
+engine::InputEvent event(engine::EventType type, Key k = Key::none, bool as_input = false) {
+    engine::InputEvent e;
+    e.type = type;
+    e.key = k;
+    e.as_input = as_input;
+    return e;
+}
+
+// Each way of choosing "Restart level" and taking it, frame by frame.
+TEST(PauseMenu, KeysThePointerATapAndAControllerAllWorkInIt) {
+    using T = engine::EventType;
+    const auto press = [](Key k, bool pad) {
+        return std::vector<engine::InputEvent>{event(T::key_down, k, pad), event(T::key_up, k, pad)};
+    };
+    struct Way {
+        const char* name;
+        std::function<std::vector<std::vector<engine::InputEvent>>(game::Game&)> frames;
+    };
+    const Way ways[] = {
+        {"arrows and Enter", [&](game::Game&) { return std::vector{press(Key::down, false), press(Key::enter, false)}; }},
+        {"arrows and Space", [&](game::Game&) { return std::vector{press(Key::down, false), press(Key::space, false)}; }},
+        {"controller", [&](game::Game&) { return std::vector{press(Key::down, true), press(Key::space, true)}; }},
+        {"pointer click", [&](game::Game& g) {
+             const auto [x, y] = game::menu_line_centre(g, 1);
+             engine::InputEvent to = event(T::pointer), down = event(T::button_down), up = event(T::button_up);
+             to.x = down.x = up.x = static_cast<int>(x);
+             to.y = down.y = up.y = static_cast<int>(y);
+             return std::vector<std::vector<engine::InputEvent>>{{to}, {down}, {up}};
+         }},
+        {"tap", [&](game::Game& g) {  // a touch arrives as a press and a release at one point
+             const auto [x, y] = game::menu_line_centre(g, 1);
+             engine::InputEvent down = event(T::button_down), up = event(T::button_up);
+             down.x = up.x = static_cast<int>(x);
+             down.y = up.y = static_cast<int>(y);
+             return std::vector<std::vector<engine::InputEvent>>{{down, up}};
+         }},
+    };
+    const std::string tall = caves::scene({"#######", "#P    #", "#     #", "#     #", "#     #", "#######"}, "set level_time 30\n");
+    for (const Way& way : ways) {
+        fixture::Scene s(tall);
+        s.frames(100);
+        tap(s, Key::escape);
+        s.frames(1);
+        ASSERT_TRUE(s->paused()) << way.name;
+        for (const auto& frame : way.frames(s.game())) s->run_unseen_frame(frame);
+        s.frames(1);
+        EXPECT_EQ(s->scene_restarts(), 1) << way.name;
+        EXPECT_FALSE(s->paused()) << way.name;
+    }
+}
+
+TEST(PauseMenu, ArrowsWorkInTheMenuWhateverTheArrowsAreBoundTo) {
+    fixture::Scene s(corridor);
+    game::Settings rebound = game::default_settings();
+    rebound.keys[2] = {"i"};  // up
+    rebound.keys[3] = {"k"};  // down
+    s->set_key_bindings(game::key_bindings_of(rebound));
+    s.frames(200);
+    tap(s, Key::escape);
+    tap(s, Key::down);
+    tap(s, Key::enter);
+    s.frames(1);
+    EXPECT_EQ(s->scene_restarts(), 1);
+}
+
+TEST(LevelCard, ShowsOverTheFirstFramesWithoutHoldingTheClock) {
+    fixture::Scene carded(corridor), dismissed(corridor);
+    tap(dismissed, Key::f2);  // any key takes the card away
+    carded.frames(1);
+    EXPECT_GE(carded->comforts->card_until, 0);
+    EXPECT_EQ(dismissed->comforts->card_until, -1);
+    ASSERT_FALSE(carded->comforts->card_lines.empty());
+    EXPECT_NE(carded->comforts->card_lines[0].find(carded->scene().name), std::string::npos);
+    carded.frames(150);
+    dismissed.frames(150);
+    EXPECT_EQ(carded->comforts->card_until, -1);  // gone after two seconds
+    EXPECT_EQ(carded->ticks_in_visit, dismissed->ticks_in_visit);
+    EXPECT_EQ(carded->level_time, dismissed->level_time);
+}
+
+}  // namespace
+
+namespace {
+
+// A replay in play: the run's keys steer the player, the player's own keys
+// steer the replay (speed up to 16 times, pause, one frame at a time).
+TEST(Replay, PlaysTheRunAndTakesThePlayersKeysAsItsControls) {
+    fixture::Scene s(corridor);
+    s.frames(1);
+    game::RunFile run;
+    run.scene = s->scene().name;
+    run.hash = 1;
+    run.play_frames = 1000;
+    run.start.random = s->random.state();
+    engine::InputEvent right;
+    right.type = engine::EventType::key_down;
+    right.key = Key::right;
+    run.events.push_back({1, 0, right});
+    ASSERT_EQ(game::start_replay(s.game(), game::run_to_text(run), true), "");
+    s.frames(1);  // the level is entered again for the replay
+    ASSERT_EQ(s->frames_per_shown_frame(), 1);
+    for (int expected : {2, 4, 8, 16, 16}) {
+        tap(s, Key::right);
+        EXPECT_EQ(s->frames_per_shown_frame(), expected);
+    }
+    tap(s, Key::left);
+    EXPECT_EQ(s->frames_per_shown_frame(), 8);
+    s.frames(60);
+    EXPECT_NE(s.kind_at(1, 1), "o_player") << s.rows_text();  // the run's key moved it
+    tap(s, Key::space);
+    s.frames(1);
+    ASSERT_TRUE(s->paused());
+    const auto at = s->play_frame_index();
+    s.frames(10);
+    EXPECT_EQ(s->play_frame_index(), at);
+    tap(s, Key::n);  // let go while paused: the next frame plays, then it pauses again
+    s.frames(10);
+    EXPECT_EQ(s->play_frame_index(), at + 1);
+    EXPECT_TRUE(s->paused());
+}
+
+}  // namespace
