@@ -12,16 +12,11 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "campaign/comforts.h"
+#include "support/fixture.h"
 
 namespace {
 
-std::filesystem::path work_dir() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() / ("gleamhollow_comforts_" + std::string(test->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+std::filesystem::path work_dir() { return fixture::scratch_dir("comforts"); }
 
 std::filesystem::path write(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
     std::ofstream(dir / name, std::ios::binary) << text;
