@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Play starts at the first level map; ARGS="--scene NAME" starts elsewhere.
 ARGS ?=
 
-.PHONY: play test deps build bench clean
+.PHONY: play test deps build bench play-cost clean
 
 deps:
 	@scripts/install-deps
@@ -22,9 +22,17 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS) --target gleamhollow
+	scripts/check-hashes.sh build/release/gleamhollow build/debug/gleamhollow build/asan/gleamhollow
 
 bench: build
 	./build/release/gleamhollow_bench
+
+# What a window costs: idle and scripted play under Xvfb against a floor
+# (bench/play_cost.sh; PLAY_COST_ARGS passes its options).
+play-cost: build
+	bench/play_cost.sh $(PLAY_COST_ARGS)
 
 clean:
 	rm -rf build

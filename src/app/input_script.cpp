@@ -1,6 +1,7 @@
 // Reading input scripts.
 #include "app/input_script.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/fields.h"
@@ -11,13 +12,20 @@ using game::parse_int;
 
 std::string parse_input_script(std::string_view text, const std::string& file_name, InputScript& out) {
     out = InputScript{};
-    std::istringstream in{std::string(text)};
     std::string line;
     int line_no = 0;
     bool first = true;
     auto fail = [&](const std::string& what) { return file_name + ":" + std::to_string(line_no) + ": " + what; };
-    while (std::getline(in, line)) {
+    if (text.size() > max_script_bytes) return fail("the file is larger than " + std::to_string(max_script_bytes) + " bytes");
+    auto in_range = [](std::int64_t n, std::int64_t lo, std::int64_t hi) { return n >= lo && n <= hi; };
+    const std::string frame_range = "0 to " + std::to_string(max_script_frame);
+    for (std::size_t next = 0; next < text.size();) {
+        const std::size_t end = std::min(text.find('\n', next), text.size());
         ++line_no;
+        if (end - next > max_script_line)
+            return fail("a line may hold at most " + std::to_string(max_script_line) + " characters");
+        line.assign(text.substr(next, end - next));
+        next = end + 1;
         std::istringstream words(line);
         std::vector<std::string> w;
         for (std::string word; words >> word;) w.push_back(word);
@@ -40,14 +48,16 @@ std::string parse_input_script(std::string_view text, const std::string& file_na
             const std::string& when = w[1];
             const auto plus = when.find('+');
             std::int64_t k = 0, n = 0;
-            if (!parse_int(when.substr(0, plus), k) || k < 0) return fail("bad tick number: " + when);
-            if (plus != std::string::npos && (!parse_int(when.substr(plus + 1), n) || n < 0))
-                return fail("bad frame offset: " + when);
+            if (!parse_int(when.substr(0, plus), k) || !in_range(k, 0, max_script_frame))
+                return fail("bad tick number: " + when + " (expected " + frame_range + ")");
+            if (plus != std::string::npos && (!parse_int(when.substr(plus + 1), n) || !in_range(n, 0, max_script_frame)))
+                return fail("bad frame offset: " + when + " (expected " + frame_range + ")");
             ev.tick = k;
             ev.frame = n;
             at = 2;
         } else {
-            if (!parse_int(w[0], ev.frame) || ev.frame < 0) return fail("expected a frame number, found: " + w[0]);
+            if (!parse_int(w[0], ev.frame) || !in_range(ev.frame, 0, max_script_frame))
+                return fail("expected a frame number from " + frame_range + ", found: " + w[0]);
             at = 1;
         }
         if (at >= w.size()) return fail("missing event");
@@ -61,6 +71,9 @@ std::string parse_input_script(std::string_view text, const std::string& file_na
         } else if (name == "pointer") {
             std::int64_t x = 0, y = 0;
             if (args != 2 || !parse_int(w[at + 1], x) || !parse_int(w[at + 2], y)) return fail("expected: pointer X Y");
+            if (!in_range(x, -max_script_pixel, max_script_pixel) || !in_range(y, -max_script_pixel, max_script_pixel))
+                return fail("a pointer position must be from " + std::to_string(-max_script_pixel) + " to " +
+                            std::to_string(max_script_pixel) + ", found: " + w[at + 1] + " " + w[at + 2]);
             ev.event.type = engine::EventType::pointer;
             ev.event.x = static_cast<int>(x);
             ev.event.y = static_cast<int>(y);
@@ -72,6 +85,8 @@ std::string parse_input_script(std::string_view text, const std::string& file_na
         } else {
             return fail("unknown event: " + name);
         }
+        if (out.events.size() >= max_script_events)
+            return fail("a script may hold at most " + std::to_string(max_script_events) + " events");
         out.events.push_back(ev);
     }
     return {};

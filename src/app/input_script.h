@@ -35,6 +35,15 @@ struct InputScript {
     std::vector<ScriptEvent> events;
 };
 
+// What a script may hold; the reader refuses more before it stores it
+// (docs/levels.md lists these). Frames, ticks and offsets stay far below
+// what frame arithmetic could overflow; pointer positions fit any scene.
+inline constexpr std::size_t max_script_bytes = 16 * 1024 * 1024;
+inline constexpr std::size_t max_script_line = 1024;
+inline constexpr std::size_t max_script_events = 1000000;
+inline constexpr std::int64_t max_script_frame = 2147483647;
+inline constexpr std::int64_t max_script_pixel = 1048576;
+
 // Empty error on success; otherwise "FILE:LINE: what is wrong".
 std::string parse_input_script(std::string_view text, const std::string& file_name, InputScript& out);
 

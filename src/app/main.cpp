@@ -5,7 +5,9 @@
 
 #include "app/level_check.h"
 #include "app/options.h"
+#include "app/input_script.h"
 #include "app/runner.h"
+#include "app/script_player.h"
 #include "core/game.h"
 #include "platform/sdl/window_loop.h"
 
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
         std::cout << "gleamhollow " << GLEAMHOLLOW_VERSION << "\n";
         return 0;
     }
+    if (!options.export_level.empty()) return app::export_level_command(options, std::cout, std::cerr);
     if (!options.check_levels.empty()) {
         // Every problem of every file on standard output; status 1 if any.
         const game::Game catalogue;
@@ -38,13 +41,30 @@ int main(int argc, char** argv) {
     }
     if (options.headless) return app::run_headless(options, std::cout, std::cerr);
 
+    // An input script plays into the window as if typed (a scripted play).
+    app::InputScript script;
+    if (std::string error = app::load_input_script(options.input, script); !error.empty()) {
+        std::cerr << "gleamhollow: " << error << "\n";
+        return 2;
+    }
     app::Setup setup = app::set_up_game(options);
     if (!setup.error.empty()) {
         std::cerr << "gleamhollow: " << setup.error << "\n";
         return 2;
     }
-    setup.game->start(0);
+    if (script.seed && !options.seed) setup.game->random.seed(*script.seed);
+    app::ScriptPlayer player(script);
     platform::WindowOptions window;
+    if (!script.events.empty()) {
+        player.attach(*setup.game);
+        window.scripted_input = [&player](std::vector<engine::InputEvent>& events) {
+            player.events_for_next_frame(events);
+        };
+    }
+    setup.game->start(0);
     window.fullscreen = options.fullscreen;
+    window.frame_stats = options.frame_stats;
+    window.smooth = options.smooth;
+    if (options.volume) window.volume = static_cast<int>(*options.volume);
     return platform::run_window(*setup.game, window);
 }

@@ -1,14 +1,19 @@
 // Parsing the command line.
 #include "app/options.h"
 
+#include <cstdint>
+
 #include "core/fields.h"
 
 namespace app {
 
 std::string usage() {
     return "usage: gleamhollow [--scene NAME|FILE] [--data-dir DIR] [--levels-dir DIR] [--fullscreen]\n"
+           "                   [--smooth] [--volume 0-100]\n"
            "                   [--headless [--via-map]] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
-           "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE]\n"
+           "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE] [--speed]\n"
+           "                   [--hash] [--soak TICKS [--seed N]]\n"
+           "                   [--frame-stats FILE] [--export-level FILE]\n"
            "                   [--help] [--version]\n"
            "       gleamhollow --check-level FILE [--check-level FILE ...]\n";
 }
@@ -22,11 +27,14 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
             into = args[++i];
             return {};
         };
-        auto count = [&](std::optional<std::int64_t>& into) -> std::string {
+        // Counts stay far below what the runner's frame arithmetic could
+        // overflow; a seed may be any whole number.
+        auto count = [&](std::optional<std::int64_t>& into, std::int64_t most = 1'000'000'000'000) -> std::string {
             std::string v;
             if (std::string e = value(v); !e.empty()) return e;
             std::int64_t n = 0;
-            if (!game::parse_int(v, n) || n < 0) return "option " + a + " needs a whole number, not '" + v + "'";
+            if (!game::parse_int(v, n) || n < 0 || n > most)
+                return "option " + a + " needs a whole number from 0 to " + std::to_string(most) + ", not '" + v + "'";
             into = n;
             return {};
         };
@@ -40,13 +48,15 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
             if (err.empty()) out.check_levels.push_back(file);
         }
         else if (a == "--fullscreen") out.fullscreen = true;
+        else if (a == "--smooth") out.smooth = true;
+        else if (a == "--volume") err = count(out.volume, 100);
         else if (a == "--headless") out.headless = true;
         else if (a == "--via-map") out.via_map = true;
         else if (a == "--frames") err = count(out.frames);
         else if (a == "--ticks") err = count(out.ticks);
         else if (a == "--seed") {
             std::optional<std::int64_t> s;
-            err = count(s);
+            err = count(s, INT64_MAX);
             if (s) out.seed = static_cast<std::uint64_t>(*s);
         } else if (a == "--input") err = value(out.input);
         else if (a == "--dump") err = value(out.dump);
@@ -55,12 +65,20 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
             if (err.empty() && out.dump_every != "tick" && out.dump_every != "frame")
                 err = "option --dump-every takes tick or frame, not '" + out.dump_every + "'";
         } else if (a == "--screenshot") err = value(out.screenshot);
-        else if (a == "--help" || a == "-h") out.help = true;
+        else if (a == "--speed") out.speed = true;
+        else if (a == "--frame-stats") err = value(out.frame_stats);
+        else if (a == "--hash") out.hash = true;
+        else if (a == "--soak") {
+            err = count(out.soak);
+            out.headless = true;
+        } else if (a == "--help" || a == "-h") out.help = true;
         else if (a == "--version") out.version = true;
         else err = "unknown option: " + a;
         if (!err.empty()) return err;
     }
     if (out.frames && out.ticks) return "give either --frames or --ticks, not both";
+    if (out.soak && (out.frames || out.ticks || !out.input.empty()))
+        return "option --soak plays by itself: no --frames, --ticks or --input";
     if (!out.dump_every.empty() && out.dump.empty()) return "option --dump-every needs --dump";
     if (out.via_map && (!out.headless || out.scene.empty())) return "option --via-map needs --headless and --scene";
     return {};

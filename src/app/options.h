@@ -12,6 +12,8 @@ struct Options {
     std::string scene;          // scene name or scene file
     std::string data_dir;
     bool fullscreen = false;
+    std::optional<std::int64_t> volume;  // of the sound effects, 0 to 100
+    bool smooth = false;                 // smooth scaling instead of whole factors
     bool headless = false;
     std::optional<std::int64_t> frames;
     std::optional<std::int64_t> ticks;
@@ -21,8 +23,13 @@ struct Options {
     std::string dump_every;     // "", "tick" or "frame"
     std::string screenshot;
     std::string levels_dir;
+    bool speed = false;         // headless: report frames per second of real time
+    std::string frame_stats;    // window: where to write the frame timings at exit
+    std::string export_level;   // scene file to write from the last finished test-play
     bool via_map = false;       // headless: enter the scene through its tile on its level map
     std::vector<std::string> check_levels;  // scene files to check instead of playing
+    bool hash = false;                  // print the state hash at the end of the run
+    std::optional<std::int64_t> soak;   // ticks of random play per level scene
     bool help = false;
     bool version = false;
 };

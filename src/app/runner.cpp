@@ -3,39 +3,38 @@
 // frames from an input script and dumps the state as JSON Lines.
 #include "app/runner.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/input_script.h"
+#include "app/script_player.h"
+#include "app/soak.h"
 #include "campaign/roster.h"
 #include "core/dump.h"
+#include "core/state_hash.h"
 #include "core/game.h"
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/assets_dir.h"
+#include "platform/user_data_dir.h"
 
 namespace app {
 
-namespace {
-
-std::filesystem::path default_data_dir() {
-    char* pref = SDL_GetPrefPath("Gleamhollow", "Gleamhollow");
-    std::filesystem::path p = pref ? pref : ".";
-    SDL_free(pref);
-    return p;
+std::filesystem::path data_dir_of(const Options& options) {
+    return options.data_dir.empty() ? platform::user_data_dir() : std::filesystem::path(options.data_dir);
 }
+
+namespace {
 
 // On the map: the tile opens for good and is clicked (pointer onto its
 // centre and the left button pressed in this frame, released in the next);
 // without a tile the game goes straight on to the scene.
-void open_from_map(game::Game& g, const MapEntry& entry, int scene, std::multimap<std::int64_t, engine::InputEvent>& due) {
+void open_from_map(game::Game& g, const MapEntry& entry, int scene, ScriptPlayer& player) {
     const game::GameKind* kind = entry.tile_kind.empty() ? nullptr : g.kind(entry.tile_kind);
     game::SceneThing* tile = nullptr;
     if (kind) {
@@ -53,12 +52,12 @@ void open_from_map(game::Game& g, const MapEntry& entry, int scene, std::multima
     e.x = static_cast<int>(a.x + a.w / 2);
     e.y = static_cast<int>(a.y + a.h / 2);
     e.type = engine::EventType::pointer;
-    due.emplace(g.frame(), e);
+    player.add_event(g.frame(), e);
     e.type = engine::EventType::button_down;
     e.button = engine::Button::left;
-    due.emplace(g.frame(), e);
+    player.add_event(g.frame(), e);
     e.type = engine::EventType::button_up;
-    due.emplace(g.frame() + 1, e);
+    player.add_event(g.frame() + 1, e);
 }
 
 }  // namespace
@@ -127,25 +126,38 @@ Setup set_up_game(const Options& options) {
         }
         g.boot_target = s.entry.map;
     }
-    g.files.set_directory(options.data_dir.empty() ? default_data_dir() : std::filesystem::path(options.data_dir));
+    g.files.set_directory(data_dir_of(options));
     if (options.seed) g.random.seed(*options.seed);
     return s;
 }
 
+std::string load_input_script(const std::string& file, InputScript& script) {
+    script = InputScript{};
+    if (file.empty()) return {};
+    std::ifstream in(file, std::ios::binary);
+    std::error_code not_a_file;
+    if (!in || !std::filesystem::is_regular_file(file, not_a_file)) return file + ":0: cannot read the input script";
+    std::error_code ec;
+    if (const auto bytes = std::filesystem::file_size(file, ec); !ec && bytes > max_script_bytes)
+        return file + ":0: the file is larger than " + std::to_string(max_script_bytes) + " bytes";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parse_input_script(ss.str(), file, script);
+}
+
+void report_speed(std::ostream& out, std::int64_t frames, double seconds, int frame_rate) {
+    const double per_frame_us = frames > 0 ? seconds * 1e6 / static_cast<double>(frames) : 0;
+    const double real_seconds = static_cast<double>(frames) / (frame_rate > 0 ? frame_rate : 60);
+    out << "speed: " << frames << " frames in " << seconds << " s, " << per_frame_us << " us a frame, "
+        << (seconds > 0 ? real_seconds / seconds : 0) << " x real time\n";
+}
+
 int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
+    if (options.soak) return run_soak(options, out, err);
     InputScript script;
-    if (!options.input.empty()) {
-        std::ifstream in(options.input, std::ios::binary);
-        if (!in) {
-            err << options.input << ":0: cannot read the input script\n";
-            return 2;
-        }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        if (std::string e = parse_input_script(ss.str(), options.input, script); !e.empty()) {
-            err << e << "\n";
-            return 2;
-        }
+    if (std::string e = load_input_script(options.input, script); !e.empty()) {
+        err << e << "\n";
+        return 2;
     }
     Setup setup = set_up_game(options);
     if (!setup.error.empty()) {
@@ -170,22 +182,9 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     }
     auto write_dump = [&] { if (dump) *dump << game::dump_state(g).dump() << "\n"; };
 
-    // Events by frame; tick-relative ones are placed when their tick completes.
-    std::multimap<std::int64_t, engine::InputEvent> due;
-    std::multimap<std::int64_t, const ScriptEvent*> waiting_for_tick;
-    for (const ScriptEvent& e : script.events) {
-        if (e.tick_relative) waiting_for_tick.emplace(e.tick, &e);
-        else due.emplace(e.frame, e.event);
-    }
-    auto release_tick_events = [&](std::int64_t tick, std::int64_t first_frame) {
-        auto range = waiting_for_tick.equal_range(tick);
-        for (auto it = range.first; it != range.second; ++it) due.emplace(first_frame + it->second->frame, it->second->event);
-        waiting_for_tick.erase(range.first, range.second);
-    };
-    g.on_tick_completed = [&] {
-        release_tick_events(g.ticks_in_visit, g.frame_index() + 1);
-        if (options.dump_every == "tick") write_dump();
-    };
+    ScriptPlayer player(script);
+    player.set_target_scene(setup.chosen_scene);
+    player.attach(g, [&] { if (options.dump_every == "tick") write_dump(); });
 
     g.start(0);
     const std::int64_t tick_goal = options.ticks.value_or(-1);
@@ -199,39 +198,37 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     int via_map_stage = options.via_map ? 0 : 2;
     int visit_restarts = 0;
     std::int64_t visit_ticks = 0;
-    engine::NullCanvas null_canvas;
     std::vector<engine::InputEvent> events;
     bool reached = !options.ticks;
-    int entered_target_scene = 0;
-    for (std::int64_t f = 0; f < frame_limit; ++f) {
+    const auto started = std::chrono::steady_clock::now();
+    std::int64_t frames_run = 0;
+    for (std::int64_t f = 0; f < frame_limit; ++f, ++frames_run) {
         if (via_map_stage == 0 && g.scene_number() == setup.entry.map && !g.scene_change_pending() && g.scene_frame() >= 1) {
             via_map_stage = 1;
-            open_from_map(g, setup.entry, script_scene, due);
+            open_from_map(g, setup.entry, script_scene, player);
         }
-        if (g.scene_frame() == 0 && g.scene_number() == script_scene && via_map_stage >= 1) {
-            via_map_stage = 2;
-            ++entered_target_scene;
-            release_tick_events(0, g.frame());
-        }
+        if (g.scene_frame() == 0 && g.scene_number() == script_scene && via_map_stage >= 1) via_map_stage = 2;
         events.clear();
-        auto range = due.equal_range(g.frame());
-        for (auto it = range.first; it != range.second; ++it) events.push_back(it->second);
-        due.erase(range.first, range.second);
+        player.events_for_next_frame(events);
         if (g.scene_number() == script_scene) {
             visit_restarts = g.scene_restarts();
             visit_ticks = g.ticks_in_visit;
         }
-        g.run_frame(events, null_canvas);
+        g.run_unseen_frame(events);
         if (options.via_map && via_map_stage == 2 && g.scene_number() != script_scene) {
             via_map_stage = 3;
             reached = true;
             break;
         }
         if (options.dump_every == "frame") write_dump();
-        if (tick_goal >= 0 && entered_target_scene > 0 && g.ticks_in_visit >= tick_goal && !g.scene_change_pending()) {
+        if (tick_goal >= 0 && player.target_entries() > 0 && g.ticks_in_visit >= tick_goal && !g.scene_change_pending()) {
             reached = true;
             break;
         }
+    }
+    if (options.speed) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        report_speed(err, frames_run, seconds, g.frame_rate());
     }
     if (options.via_map) {
         reached = via_map_stage == 3;
@@ -248,8 +245,12 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         if (!reached) err << "the run ended after " << frame_limit << " frames before tick " << tick_goal << "\n";
         if (options.dump_every != "frame") write_dump();
     }
+    if (options.hash) out << "hash " << game::state_hash_text(g) << "\n";
     if (!options.screenshot.empty()) {
-        platform::OffscreenRenderer shot(g.scene_width(), g.scene_height(), g.pictures, platform::find_assets_dir());
+        // The picture the window shows: the head-up bar above the play field.
+        platform::OffscreenRenderer shot(g.scene_width(), g.scene_height() + engine::head_up_bar_height, g.pictures,
+                                         platform::find_assets_dir());
+        shot.canvas().set_bar_height(engine::head_up_bar_height);
         g.render(shot.canvas());
         std::string why;
         if (!shot.save_png(options.screenshot, why)) {

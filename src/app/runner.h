@@ -2,6 +2,8 @@
 // folder, seed) and playing it in a window or headless.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -33,6 +35,22 @@ struct Setup {
 
 // Builds the game, loads the roster and the chosen scene and boots it.
 Setup set_up_game(const Options& options);
+
+struct InputScript;
+
+// Reads and parses an input script; no file name gives the empty script.
+// Empty on success, otherwise "FILE:LINE: what is wrong".
+std::string load_input_script(const std::string& file, InputScript& script);
+
+// The speed line of --speed: frames run, time taken, time per frame and
+// how many times faster than real time (frames at the frame rate) that was.
+void report_speed(std::ostream& out, std::int64_t frames, double seconds, int frame_rate);
+// The data folder the options name, or the per-user one.
+std::filesystem::path data_dir_of(const Options& options);
+
+// Writes the level edited and test-played last as a scene file with its
+// solution script (--export-level). Returns the process exit status.
+int export_level_command(const Options& options, std::ostream& out, std::ostream& err);
 
 // Runs headless as the options say. Returns the process exit status.
 //

@@ -18,6 +18,9 @@ Game& game_of(engine::World& w) { return static_cast<Game&>(w); }
 // A click: the left button released over the object (a tap arrives as one).
 bool is_click(engine::Button b) { return b == engine::Button::left; }
 
+// Every button that acts is heard.
+void click(engine::World& w) { w.play_sound("click"); }
+
 // One button of each kind for the whole game: a start scene entered again
 // makes no second one.
 void button_create(engine::World& w, engine::Object& o) {
@@ -55,7 +58,9 @@ void button_draw_screen(engine::World& w, engine::Object& o) {
 }
 
 void reboot_released(engine::World& w, engine::Object& o, engine::Button b) {
-    if (is_click(b)) w.goto_scene(scene_thing(o).my_goto_room);
+    if (!is_click(b)) return;
+    click(w);
+    w.goto_scene(scene_thing(o).my_goto_room);
 }
 
 void reboot_key(engine::World& w, engine::Object&, engine::Key key, bool pressed) {
@@ -66,12 +71,14 @@ void reboot_key(engine::World& w, engine::Object&, engine::Key key, bool pressed
 
 void prev_room_released(engine::World& w, engine::Object&, engine::Button b) {
     if (!is_click(b) || w.scene_is_first()) return;
+    click(w);
     game_of(w).level_current = 0;
     w.goto_previous_scene();
 }
 
 void next_room_released(engine::World& w, engine::Object&, engine::Button b) {
     if (!is_click(b) || w.scene_is_last()) return;
+    click(w);
     game_of(w).level_current = 0;
     w.goto_next_scene();
 }
@@ -80,6 +87,7 @@ void next_room_released(engine::World& w, engine::Object&, engine::Button b) {
 void win_level_released(engine::World& w, engine::Object&, engine::Button b) {
     Game& g = game_of(w);
     if (!is_click(b) || g.game_running != 1) return;
+    click(w);
     g.level_star1 = 1;
     g.level_stars_earned = 1;
     // Until a level map has recorded itself the way back leads to the first.
@@ -88,6 +96,7 @@ void win_level_released(engine::World& w, engine::Object&, engine::Button b) {
 
 void levelgroup_next_released(engine::World& w, engine::Object&, engine::Button b) {
     if (!is_click(b)) return;
+    click(w);
     Game& g = game_of(w);
     buttons_into_action(g);
     g.level_stars_total = 0;
@@ -96,6 +105,7 @@ void levelgroup_next_released(engine::World& w, engine::Object&, engine::Button 
 
 void levelgroup_pre_released(engine::World& w, engine::Object&, engine::Button b) {
     if (!is_click(b)) return;
+    click(w);
     Game& g = game_of(w);
     buttons_into_action(g);
     g.level_stars_total = 0;
@@ -106,6 +116,7 @@ void tutorial_create(engine::World&, engine::Object& o) { scene_thing(o).var_dis
 
 void tutorial_released(engine::World& w, engine::Object& o, engine::Button b) {
     if (!is_click(b)) return;
+    click(w);
     Game& g = game_of(w);
     buttons_into_action(g);
     g.goto_scene(scene_thing(o).var_room_ID);

@@ -22,12 +22,13 @@ void snow_timer(engine::World& w, engine::Object& o, int timer) {
 }
 
 // A caption: its hint_text, centred on its position in the large font,
-// bobbing gently.
+// bobbing gently a whole pixel at a time (a map at rest then keeps its
+// picture for a few frames at a time).
 void caption_draw(engine::World& w, engine::Object& o) {
     const SceneThing& t = static_cast<const SceneThing&>(o);
     engine::Canvas* canvas = w.canvas();
     if (!canvas) return;
-    const float bob = 3.0f * std::sin(static_cast<float>(w.frame()) * 0.05f);
+    const float bob = std::round(3.0f * std::sin(static_cast<float>(w.frame()) * 0.05f));
     engine::TextDraw text;
     text.font = 2;
     text.x = t.x;

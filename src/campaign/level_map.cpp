@@ -75,6 +75,7 @@ void tile_step(engine::World& w, engine::Object& o) {
     }
     if (t.level_unlocked == 0 && g.level_stars_total >= t.level_stars_needed4unlock) {
         t.level_unlocked = 1;
+        g.play_sound("unlock");
         const Point c = centre_of(g, t);
         g.particles.burst(engine::ParticleKind::explosion, c.x, c.y, 2, engine::Colour{255, 0, 0, 255});
         t.save_asap = 1;
@@ -101,6 +102,7 @@ void tile_released(engine::World& w, engine::Object& o, engine::Button b) {
         g.particles.burst(engine::ParticleKind::spark, c.x, c.y, 2, engine::white);
         return;
     }
+    g.play_sound("click");
     g.level_stars_earned = 0;
     g.level_star1 = g.level_star2 = g.level_star3 = 0;
     g.level_current = t.level_no;
@@ -155,6 +157,7 @@ void delete_released(engine::World& w, engine::Object& o, engine::Button b) {
     if (b != engine::Button::left) return;
     Game& g = game_of(w);
     SceneThing& t = scene_thing(o);
+    g.play_sound("click");
     const Point c = centre_of(g, t);
     g.particles.burst(engine::ParticleKind::explosion, c.x, c.y, 2, engine::Colour{255, 255, 0, 255});
     if (t.really_delete == 0) {
@@ -271,10 +274,6 @@ void install_level_maps(Game& g) {
     kill.picture_width = 176;
     kill.picture_height = 32;
     g.add_kind(kill);
-
-    const engine::Colour star_colours[] = {{250, 210, 40, 255}, {60, 120, 250, 255}, {40, 200, 80, 255}, {70, 70, 70, 255}};
-    const char* star_names[] = {"star_exit", "star_blue", "star_green", "star_unearned"};
-    for (int i = 0; i < 4; ++i) g.pictures.add_placeholder(star_names[i], 16, 16, star_colours[i], "");
 }
 
 }  // namespace game

@@ -91,7 +91,10 @@ bool string_save_encrypted(engine::World& w, std::string_view text, std::string_
 }
 
 std::optional<std::string> string_load_encrypted(engine::World& w, std::string_view name) {
-    const std::optional<std::string> bytes = w.files.read(name);
+    // A file larger than any the game writes is not read at all.
+    const std::optional<std::int64_t> size = w.files.size(name);
+    const std::optional<std::string> bytes =
+        size && *size <= max_container_bytes ? w.files.read(name) : std::nullopt;
     ContainerRead r;
     if (bytes) r = decode_container(*bytes);
     else r.error = ContainerError::digest_mismatch;  // unreadable counts as damaged

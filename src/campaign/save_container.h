@@ -23,6 +23,9 @@ namespace game {
 inline constexpr std::array<std::uint8_t, 3> container_key = {0x3c, 0xa5, 0x5e};
 inline constexpr std::size_t container_digest_length = 32;
 inline constexpr std::string_view container_corrupted_message = "Savegame File is Corrupted!";
+// Larger than any file the game writes (the level file of the largest grid);
+// a larger file counts as damaged and is not read.
+inline constexpr std::int64_t max_container_bytes = 64 * 1024 * 1024;
 
 // Base64 (standard alphabet, padding, no line breaks) of the payload's bytes.
 std::string base64_of(std::string_view bytes);

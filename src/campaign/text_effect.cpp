@@ -129,15 +129,6 @@ void install_text_effects(Game& g) {
     text.scene_fields = shows_glyph;
     g.add_kind(text);
 
-    const engine::Colour ink{255, 210, 80, 255};
-    for (int i = 0; i < 26; ++i) {
-        const char lower[2] = {static_cast<char>('a' + i), 0}, upper[2] = {static_cast<char>('A' + i), 0};
-        g.pictures.add_placeholder(std::string(lower_letters[i]), 20, 28, ink, lower);
-        g.pictures.add_placeholder(std::string(upper_letters[i]), 20, 28, ink, upper);
-    }
-    for (const Glyph& m : marks)
-        if (m.picture != blank) g.pictures.add_placeholder(std::string(m.picture), 20, 28, ink, std::string(m.code));
-    g.pictures.add_placeholder(std::string(blank), 20, 28, engine::Colour{0, 0, 0, 0}, "");
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// The value list's text form, written and read with nlohmann-json.
+// The value list's text form, written and read with nlohmann-json (read
+// through its event parser, see ListReader).
 #include "campaign/value_list.h"
 
 #include <cmath>
@@ -17,18 +18,65 @@ std::string value_list_to_text(const ValueList& values) {
     return array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::optional<ValueList> value_list_from_text(std::string_view text) {
-    if (text.empty()) return ValueList{};
-    const nlohmann::json array = nlohmann::json::parse(text, nullptr, false);
-    if (!array.is_array()) return std::nullopt;
-    ValueList out;
-    out.reserve(array.size());
-    for (const nlohmann::json& v : array) {
-        if (v.is_string()) out.emplace_back(v.get<std::string>());
-        else if (v.is_number()) out.emplace_back(v.get<double>());
-        else return std::nullopt;
+namespace {
+
+// Builds the list straight from the parser's events, so that nothing is
+// stored for a text that is refused: a value inside a value, a value of
+// another type, or more values than the limit.
+class ListReader final : public nlohmann::json::json_sax_t {
+public:
+    ValueList values;
+    std::string why;
+
+    bool null() override { return refuse("a null value"); }
+    bool boolean(bool) override { return refuse("a true or false value"); }
+    bool number_integer(std::int64_t n) override { return add(static_cast<double>(n)); }
+    bool number_unsigned(std::uint64_t n) override { return add(static_cast<double>(n)); }
+    bool number_float(double n, const std::string&) override { return add(n); }
+    bool string(std::string& s) override { return add(std::move(s)); }
+    bool binary(binary_t&) override { return refuse("binary data"); }
+    bool start_object(std::size_t) override { return refuse("an object"); }
+    bool key(std::string&) override { return refuse("an object"); }
+    bool end_object() override { return refuse("an object"); }
+    bool start_array(std::size_t) override {
+        if (opened_) return refuse("a list inside the list (only one level is allowed)");
+        opened_ = true;
+        return true;
     }
-    return out;
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override {
+        if (why.empty()) why = "offset " + std::to_string(position) + ": not a list of texts and numbers";
+        return false;
+    }
+
+private:
+    bool add(Value v) {
+        if (!opened_) return refuse("a single value instead of a list");
+        if (values.size() >= max_value_list_values)
+            return refuse("more than " + std::to_string(max_value_list_values) + " values");
+        values.push_back(std::move(v));
+        return true;
+    }
+    bool refuse(const std::string& what) {
+        why = "value " + std::to_string(values.size()) + ": " + what;
+        return false;
+    }
+    bool opened_ = false;
+};
+
+}  // namespace
+
+std::optional<ValueList> value_list_from_text(std::string_view text, std::string* why) {
+    if (text.empty()) return ValueList{};
+    auto fail = [&](std::string what) -> std::optional<ValueList> {
+        if (why) *why = std::move(what);
+        return std::nullopt;
+    };
+    if (text.size() > max_value_list_bytes)
+        return fail("offset 0: longer than " + std::to_string(max_value_list_bytes) + " bytes");
+    ListReader reader;
+    if (!nlohmann::json::sax_parse(text, &reader)) return fail(reader.why);
+    return std::move(reader.values);
 }
 
 std::optional<std::string> text_at(const ValueList& values, std::size_t i) {

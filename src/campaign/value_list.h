@@ -15,9 +15,16 @@ using Value = std::variant<std::string, double>;
 using ValueList = std::vector<Value>;
 
 std::string value_list_to_text(const ValueList& values);
+// What a list may hold: the largest the game writes is the level file of the
+// largest grid (three values and one kind name per cell). A longer text or
+// list is refused before it is stored.
+inline constexpr std::size_t max_value_list_values = 1024 * 1024 + 3;
+inline constexpr std::size_t max_value_list_bytes = 48 * 1024 * 1024;
+
 // The empty text is the empty list; any text that is not an array of texts
-// and numbers gives nothing.
-std::optional<ValueList> value_list_from_text(std::string_view text);
+// and numbers, or exceeds the limits, gives nothing, and why (when given)
+// says where and what is wrong.
+std::optional<ValueList> value_list_from_text(std::string_view text, std::string* why = nullptr);
 
 // Value i as a text or as a number; nothing when it is missing or of the
 // other type.

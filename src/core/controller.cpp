@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "art/hud.h"
 #include "core/controller.h"
 #include "core/game.h"
 #include "core/subsystems.h"
@@ -80,11 +81,16 @@ void draw_lines(engine::Canvas& canvas, const std::vector<std::string>& lines,
     }
 }
 
-// Black up-left, grey down-right, white between them; the lines are made once.
+// In the canvas's bar above the play field when it has one. Otherwise the
+// lines over the field: black up-left, grey down-right, white between them.
 void controller_draw_screen(engine::World& w, engine::Object&) {
     Game& g = static_cast<Game&>(w);
     engine::Canvas* canvas = g.canvas();
     if (!canvas) return;
+    if (canvas->bar_height() > 0) {
+        draw_head_up_bar(g, *canvas);
+        return;
+    }
     std::vector<std::pair<int, int>> at;
     const std::vector<std::string> lines = level_stats_lines(g, &at);
     draw_lines(*canvas, lines, at, 0, 0, engine::black);

@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "art/look.h"
 #include "core/catalogue.h"
 #include "core/controller.h"
 #include "core/fields.h"
@@ -87,7 +88,7 @@ void element_draw(engine::World& w, engine::Object& o) {
     const Game& g = static_cast<const Game&>(w);
     const Thing& t = static_cast<const Thing&>(o);
     if (t.typus == "empty" && g.game_running == 1) return;
-    if (w.canvas()) w.draw_self(o, *w.canvas());
+    if (w.canvas()) draw_element(g, t, *w.canvas());
 }
 
 std::uint32_t carries_of(const Record& r) {
@@ -206,6 +207,7 @@ Game::Game() {
         if (!k.on_remove) k.on_remove = like.on_remove;
         if (!k.on_step) k.on_step = like.on_step;
     }
+    install_art(*this);
 
 }
 
@@ -229,6 +231,7 @@ void Game::scene_entering(const engine::SceneDef& scene) {
     level.clear();
     cell_traits.clear();
     ++grid_changes;
+    if (editor_scene_entering) editor_scene_entering(*this);
     const std::int64_t columns = scene.width / cell_size + 2, rows = scene.height / cell_size + 2;
     for (std::uint8_t s : arena_.state)
         if (s == 1) return;  // an element outlived its scene: keep its storage
@@ -388,7 +391,10 @@ void Game::apply_scene_settings(const engine::SceneDef& scene) {
     for (const auto& [name, value] : scene.settings) apply_setting(*this, name, value);
 }
 
-void Game::scene_entered() { ticks_in_visit = 0; }
+void Game::scene_entered() {
+    ticks_in_visit = 0;
+    if (editor_scene_entered) editor_scene_entered(*this);
+}
 
 }  // namespace game
 

@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@
 namespace game {
 
 inline constexpr int cell_size = 32;
+
+struct EditorState;  // the level editor's own state (editor/state.h)
 
 // One yam-yam content template: a 3 x 3 block of elements, [column][row].
 struct YamYamTemplate {
@@ -162,12 +165,27 @@ public:
     std::int64_t ticks_in_visit = 0;  // ticks completed since the scene was entered
     std::function<void()> on_tick_completed;  // after every completed tick (runner's dump)
 
+    // ---- the level editor ----------------------------------------------
+    // Made by the editor's installer; shared_ptr so that this header needs
+    // no more than the name.
+    std::shared_ptr<EditorState> editor;
+    // Steps the editor runs before a scene's placed objects are made and
+    // after its scene-start steps (see editor/editor.h).
+    void (*editor_scene_entering)(Game&) = nullptr;
+    void (*editor_scene_entered)(Game&) = nullptr;
+    // Closing the window asks first while edits are unsaved.
+    bool (*editor_may_quit)(Game&) = nullptr;
+    bool may_quit() override { return editor_may_quit ? editor_may_quit(*this) : true; }
+
     // ---- the roster ----------------------------------------------------
     std::filesystem::path levels_dir;
     // Loads a scene from a file into the roster: it replaces the scene of the
     // same name, or is appended. Returns its number or an error "FILE:LINE: ...".
     struct LoadResult { int number = -1; std::string error; };
     LoadResult load_scene_file(const std::filesystem::path& file);
+
+    // The game's name over the start scene (art/title.cpp).
+    void draw_title(engine::Canvas& canvas) const override;
 
 protected:
     engine::Object* allocate_object(const engine::Kind& kind, float x, float y) override;

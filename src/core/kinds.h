@@ -9,6 +9,7 @@
 
 #include "core/element.h"
 #include "engine/kind.h"
+#include "engine/pictures.h"
 #include "engine/types.h"
 
 namespace game {
@@ -42,6 +43,9 @@ struct GameKind : engine::Kind {
     engine::Colour tile{128, 128, 128, 255};
     std::string_view label;
     int picture_width = 32, picture_height = 32;
+    // The catalogue entry of the kind's own picture, found once when the
+    // artwork is in place, so drawing an element looks nothing up.
+    const engine::PictureInfo* picture_info = nullptr;
 };
 
 inline const GameKind& game_kind(const engine::Kind& k) { return static_cast<const GameKind&>(k); }

@@ -1,6 +1,7 @@
 // The scene-file reader.
 #include "core/scene_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,6 +17,16 @@ namespace {
 // Every cell holds an element of a few hundred bytes: larger scenes would not
 // fit the memory of the machines the game runs on.
 constexpr std::int64_t max_cells = 1024 * 1024;
+// What a reader refuses before it stores anything (docs/levels.md lists
+// these): the whole file, one line, the map's rows and columns, the objects
+// of a scene, and cell and pixel positions, which become the elements'
+// 16-bit cell numbers.
+constexpr std::int64_t max_file_bytes = 16 * 1024 * 1024;
+constexpr std::size_t max_line_chars = 8192;
+constexpr int max_map_side = 4096;
+constexpr std::size_t max_objects = 2 * max_cells;
+constexpr std::int64_t max_cell_number = 32767, min_cell_number = -32768;
+constexpr std::int64_t max_pixel = max_cell_number * 32, min_pixel = min_cell_number * 32;
 
 constexpr LegendEntry default_legend[] = {
     {'#', "o_solid"},         {'%', "o_steel_round"},     {'.', "o_dirt"},          {',', "o_dirt_round"},
@@ -110,12 +121,25 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
 
     bool have_name = false, have_size = false, in_map = false;
     int map_row = 0, map_width = 0, map_start_line = 0;
-    std::istringstream in{std::string(text)};
     std::string line;
     std::vector<std::string> words;
-    while (std::getline(in, line)) {
+    if (static_cast<std::int64_t>(text.size()) > max_file_bytes)
+        return fail("the file is larger than " + std::to_string(max_file_bytes) + " bytes");
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
         ++line_no;
+        if (end - at > max_line_chars)
+            return fail("a line may hold at most " + std::to_string(max_line_chars) + " characters");
+        line.assign(text.substr(at, end - at));
+        at = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Texts of a scene become names of kinds, families and files: a NUL
+        // byte would cut a file name short, so no control character passes.
+        for (std::size_t col = 0; col < line.size(); ++col) {
+            const auto ch = static_cast<unsigned char>(line[col]);
+            if (ch < 0x20 && ch != '\t' && ch != '\r')
+                return fail("a control character (code " + std::to_string(ch) + ") in column " + std::to_string(col));
+        }
         if (in_map) {
             std::string_view row = line;
             if (const std::size_t first = row.find_first_not_of(" \t");
@@ -124,12 +148,18 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
                 tokenize(row, w);
                 if (!w.empty() && w[0] == "end" && w.size() == 1) { in_map = false; continue; }
             }
+            if (row.size() > static_cast<std::size_t>(max_map_side))
+                return fail("a map row may hold at most " + std::to_string(max_map_side) + " columns");
+            if (map_row >= max_map_side)
+                return fail("a map may hold at most " + std::to_string(max_map_side) + " rows");
             for (std::size_t col = 0; col < row.size(); ++col) {
                 const char ch = row[col];
                 if (ch == ' ') continue;
                 auto it = legend.find(ch);
                 if (it == legend.end())
                     return fail(std::string("unknown map character '") + ch + "' in column " + std::to_string(col));
+                if (scene.placed.size() >= max_objects)
+                    return fail("a scene may hold at most " + std::to_string(max_objects) + " objects");
                 engine::PlacedObject p;
                 p.kind = it->second.kind;
                 p.x = static_cast<float>(static_cast<int>(col) * cell_size);
@@ -190,9 +220,15 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
             if (!k) return fail("unknown kind: " + words[1]);
             std::int64_t a = 0, b = 0;
             if (!parse_int(words[2], a) || !parse_int(words[3], b)) return fail("malformed number in: " + line.substr(first));
+            const std::int64_t scale = st == "put" ? cell_size : 1;
+            const std::int64_t lo = st == "put" ? min_cell_number : min_pixel, hi = st == "put" ? max_cell_number : max_pixel;
+            if (a < lo || a > hi || b < lo || b > hi)
+                return fail("a position must be from " + std::to_string(lo) + " to " + std::to_string(hi) + ", found: " +
+                            words[2] + " " + words[3]);
+            if (scene.placed.size() >= max_objects)
+                return fail("a scene may hold at most " + std::to_string(max_objects) + " objects");
             engine::PlacedObject p;
             p.kind = k;
-            const std::int64_t scale = st == "put" ? cell_size : 1;
             p.x = static_cast<float>(a * scale);
             p.y = static_cast<float>(b * scale);
             p.source_line = line_no;
@@ -228,9 +264,15 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
 
 SceneParse parse_scene_file(const Game& g, const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
+    SceneParse r;
     if (!in) {
-        SceneParse r;
         r.error = file.string() + ":0: cannot read the file";
+        return r;
+    }
+    std::error_code ec;
+    if (const auto bytes = std::filesystem::file_size(file, ec);
+        !ec && bytes > static_cast<std::uintmax_t>(max_file_bytes)) {
+        r.error = file.string() + ":0: the file is larger than " + std::to_string(max_file_bytes) + " bytes";
         return r;
     }
     std::stringstream ss;

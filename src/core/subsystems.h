@@ -15,5 +15,7 @@ void install_destruction(Game& g);  // explosions, bombs, amoeba, walls
 void install_mechanisms(Game& g);   // machines, alien wheel, lava, teleporters
 void install_campaign(Game& g);     // roster, maps, menus, hints
 void install_editor(Game& g);
+// Last: the artwork replaces the placeholder pictures the others named.
+void install_art(Game& g);
 
 }  // namespace game

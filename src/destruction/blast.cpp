@@ -61,6 +61,7 @@ void explosion_kill(Game& g, Thing& explosion) {
 
 void blast(Game& g, Thing& dying, const BlastRemains& remains) {
     if (g.get(dying.owner)) {
+        g.play_sound("explosion");
         const std::int64_t x = dying.posx, y = dying.posy;
         for (const auto& [dx, dy] : ring_offsets) {
             Thing* e = g.cell(x + dx, y + dy);

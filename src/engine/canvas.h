@@ -46,7 +46,18 @@ public:
     virtual void arrow(float x1, float y1, float x2, float y2, float head, Colour colour) = 0;
     virtual void rect(float x, float y, float w, float h, Colour colour, bool filled) = 0;
     virtual void end_frame() {}
+
+    // The head-up bar above the play field, as tall as bar_height() scene
+    // pixels (0: the canvas has none). Between begin_bar and end_bar drawing
+    // lands in the bar, in its own coordinates: (0, 0) is its top-left
+    // corner and it is as wide as the scene.
+    virtual int bar_height() const { return 0; }
+    virtual void begin_bar() {}
+    virtual void end_bar() {}
 };
+
+// The height of the head-up bar of the window and of screenshots.
+inline constexpr int head_up_bar_height = 40;
 
 class NullCanvas final : public Canvas {
 public:

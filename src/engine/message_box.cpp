@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void draw_message_box(Canvas& canvas, int scene_width, int scene_height, std::string_view text) {
+void draw_message_box(Canvas& canvas, int scene_width, int scene_height, std::string_view text, std::string_view prompt) {
     const float w = static_cast<float>(scene_width), h = static_cast<float>(scene_height);
     canvas.rect(0, 0, w, h, Colour{0, 0, 0, 150}, true);
     const float panel_w = std::min(w - 16, std::max(260.0f, static_cast<float>(text.size()) * 11 + 48));
@@ -26,7 +26,7 @@ void draw_message_box(Canvas& canvas, int scene_width, int scene_height, std::st
     line.colour = Colour{255, 240, 200, 255};
     canvas.text(line);
     line.font = 1;
-    line.text = "press a key or click to go on";
+    line.text = prompt;
     line.y = y + panel_h - 20;
     line.colour = Colour{200, 180, 140, 255};
     canvas.text(line);

@@ -10,6 +10,9 @@
 
 namespace engine {
 
-void draw_message_box(Canvas& canvas, int scene_width, int scene_height, std::string_view text);
+inline constexpr std::string_view message_box_go_on = "press a key or click to go on";
+// The prompt line says how to go on: a question names its answers there.
+void draw_message_box(Canvas& canvas, int scene_width, int scene_height, std::string_view text,
+                      std::string_view prompt = message_box_go_on);
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 // The picture catalogue: every picture the game draws, by name, with its size
 // and frame count, so that objects have a drawn area without loading any image.
-// A picture without an image file is drawn as a coloured tile with a label.
+// The game's own artwork lives in one sheet (a texture atlas of RGBA pixels)
+// that the catalogue holds; a picture in the sheet names where its frames lie.
+// A picture neither in the sheet nor in an image file is drawn as a coloured
+// tile with a label.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+#include <cstdint>
 
 #include "engine/types.h"
 
@@ -18,6 +23,22 @@ struct PictureInfo {
     int frames = 1;
     Colour placeholder{200, 0, 200, 255};  // tile colour when no image file exists
     std::string label;                      // short text on the placeholder tile
+    // In the sheet: frame i lies at (sheet_x + i * width, sheet_y).
+    bool in_sheet = false;
+    int sheet_x = 0, sheet_y = 0;
+    // Frames shown in turn by the time, one every `period` game frames (0:
+    // the picture is still, or its owner picks the frame).
+    int period = 0;
+    // Periods the first frame is held after the last: an animation that
+    // plays now and then (a gem's glint) rather than all the time, so that a
+    // scene at rest seldom changes its picture.
+    int rest = 0;
+};
+
+// The atlas: one image holding every picture of the game's own artwork.
+struct Sheet {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, row by row
 };
 
 class Pictures {
@@ -33,8 +54,13 @@ public:
     using Map = TextMap<PictureInfo>;
     const Map& all() const { return pictures_; }
 
+    // Set once when the game is built; the canvases read it.
+    void set_sheet(Sheet sheet) { sheet_ = std::move(sheet); }
+    const Sheet& sheet() const { return sheet_; }
+
 private:
     Map pictures_;
+    Sheet sheet_;
 };
 
 }  // namespace engine

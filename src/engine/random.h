@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <random>
+#include <sstream>
+#include <string>
 
 namespace engine {
 
@@ -20,6 +22,12 @@ public:
     }
     // Uniform in [lo, hi].
     std::int64_t between(std::int64_t lo, std::int64_t hi) { return lo + below(hi - lo + 1); }
+    // The generator's whole state as text (for the state hash).
+    std::string state() const {
+        std::ostringstream out;
+        out << gen_;
+        return out.str();
+    }
 
 private:
     std::mt19937_64 gen_;

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::count)> key_names = {
     "none", "left", "right", "up", "down", "ctrl", "space", "pageup", "pagedown", "kp_plus", "kp_minus",
-    "enter", "escape", "tab", "backspace", "delete", "f1", "f2", "e"};
+    "enter", "escape", "tab", "backspace", "delete", "f1", "f2", "e", "y", "z"};
 }
 
 std::string_view key_name(Key key) { return key_names[static_cast<std::size_t>(key)]; }

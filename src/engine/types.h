@@ -48,7 +48,7 @@ Colour colour_from_hsv(int hue, int saturation, int value);
 // boundary; nothing above the platform layer sees a platform key code.
 enum class Key : std::uint8_t {
     none, left, right, up, down, ctrl, space, pageup, pagedown, kp_plus, kp_minus,
-    enter, escape, tab, backspace, del, f1, f2, e, count
+    enter, escape, tab, backspace, del, f1, f2, e, y, z, count
 };
 std::string_view key_name(Key key);
 Key key_from_name(std::string_view name);  // Key::none when unknown

@@ -25,6 +25,7 @@ void World::release_all_objects() {
     }
     order_.clear();
     for (auto& list : by_kind_) list.clear();
+    populated_stale_ = true;
     dead_.clear();
     hovered_.clear();
     for (auto& bucket : timer_wheel_) bucket.clear();
@@ -107,6 +108,7 @@ Object* World::adopt(const Kind& kind, float x, float y) {
 
 void World::add_to_kind_list(Object& o) {
     auto& list = by_kind_[static_cast<std::size_t>(o.kind->id)];
+    if (list.empty()) populated_stale_ = true;
     if (list.empty() || list.back()->seq < o.seq) {
         list.push_back(&o);
     } else {
@@ -138,6 +140,7 @@ void World::change_kind(Object& o, const Kind& kind) {
     auto at = std::lower_bound(old_list.begin(), old_list.end(), o.seq,
                                [](const Object* a, std::uint64_t s) { return a->seq < s; });
     if (at != old_list.end() && *at == &o) old_list.erase(at);
+    if (old_list.empty()) populated_stale_ = true;
     o.kind = &kind;
     if (!kind.picture.empty()) o.picture = kind.picture;
     add_to_kind_list(o);
@@ -382,7 +385,14 @@ void World::enter_scene(int number) {
 std::vector<Object*> World::objects_where(bool (*wanted)(const Kind&)) const {
     std::vector<Object*> out;
     bool several = false;
-    for (const Kind* k : kinds_) {
+    // Most kinds have no objects in a scene: only those that have are asked.
+    if (populated_stale_) {
+        populated_.clear();
+        for (const Kind* k : kinds_)
+            if (!by_kind_[static_cast<std::size_t>(k->id)].empty()) populated_.push_back(k);
+        populated_stale_ = false;
+    }
+    for (const Kind* k : populated_) {
         if (!wanted(*k)) continue;
         const auto& list = by_kind_[static_cast<std::size_t>(k->id)];
         several = several || (!out.empty() && !list.empty());
@@ -482,7 +492,9 @@ void World::run_overlaps() {
 template <class F>
 void World::each_alive(F&& f) {
     const std::size_t n = order_.size();
+    constexpr std::size_t ahead = 8;  // objects are far apart: fetch a few in advance
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + ahead < n) __builtin_prefetch(order_[i + ahead]);
         Object* o = order_[i];
         if (o->alive && o->active) f(*o);
     }
@@ -545,6 +557,7 @@ void World::sweep() {
         if (!touched[k]) continue;
         auto& list = by_kind_[k];
         list.erase(std::remove_if(list.begin(), list.end(), [](const Object* o) { return !o->alive; }), list.end());
+        if (list.empty()) populated_stale_ = true;
     }
     hovered_.erase(std::remove_if(hovered_.begin(), hovered_.end(), [](const Object* o) { return !o->alive; }),
                    hovered_.end());
@@ -552,7 +565,7 @@ void World::sweep() {
     dead_.clear();
 }
 
-void World::run_frame(std::span<const InputEvent> events, Canvas& canvas) {
+void World::run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas) {
     ++frame_index_;
     run_timers();
     handle_input(events);
@@ -572,7 +585,7 @@ void World::run_frame(std::span<const InputEvent> events, Canvas& canvas) {
     for (Object* o : objects_where([](const Kind& k) { return k.end_step != nullptr; }))
         if (o->alive && o->active) o->kind->end_step(*this, *o);
     particles.update(static_cast<float>(scene_height()));
-    draw(canvas);
+    if (canvas) draw(*canvas);
     sweep();
     if (pending_scene_) {
         const int target = *pending_scene_;
@@ -601,6 +614,11 @@ void World::play_sound(std::string_view name) {
 void World::show_message(std::string_view text) {
     messages.emplace_back(text);
     services_->message_box(text);
+}
+
+bool World::ask(std::string_view question) {
+    messages.emplace_back(question);
+    return services_->ask(question);
 }
 
 std::string World::os_name() const { return services_->os_name(); }

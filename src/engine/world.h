@@ -37,6 +37,7 @@
 #include "engine/object.h"
 #include "engine/particles.h"
 #include "engine/pictures.h"
+#include "engine/sound_bank.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -162,6 +163,7 @@ public:
 
     // ---- platform-facing facilities ----------------------------------
     Pictures pictures;
+    SoundBank sound_bank;  // the effects play_sound names
     Particles particles;
     FileStore files;
     Random random;
@@ -169,6 +171,11 @@ public:
     std::int64_t millis();
     void play_sound(std::string_view name);
     void show_message(std::string_view text);
+    // A yes-or-no question put to the user at once (recorded in messages too).
+    bool ask(std::string_view question);
+    // Asked by the window when the user closes it: false keeps the game
+    // running (the game has asked the user and been told to stay).
+    virtual bool may_quit() { return true; }
     std::string os_name() const;
     // nullptr puts back the world's own do-nothing services.
     void set_services(Services* services) { services_ = services ? services : &default_services_; }
@@ -177,7 +184,11 @@ public:
     std::vector<std::string> sounds;     // every sound played, in order (last 256)
 
     // ---- the frame ---------------------------------------------------
-    void run_frame(std::span<const InputEvent> events, Canvas& canvas);
+    void run_frame(std::span<const InputEvent> events, Canvas& canvas) { run_frame_drawing(events, &canvas); }
+    // A frame nobody sees: every phase but drawing. Headless runs take it,
+    // as their canvas would discard everything; draw handlers only draw, so
+    // the state a frame leaves is the same either way.
+    void run_unseen_frame(std::span<const InputEvent> events) { run_frame_drawing(events, nullptr); }
 
     // Draws the current state (phase 6 alone) without running a frame; used
     // for screenshots of the state a run ended in.
@@ -185,6 +196,12 @@ public:
     // Draws an object's picture with its own look; used by the default draw.
     void draw_self(const Object& o, Canvas& canvas) const;
     Canvas* canvas() const { return canvas_; }  // only during the draw phase
+    // A title card the window shows before the first frame, while the start
+    // scene gets the game going; by default nothing but the background.
+    virtual void draw_title(Canvas& canvas) const {
+        canvas.begin_frame(scene_width(), scene_height());
+        canvas.end_frame();
+    }
 
 protected:
     // The game's record: every object the world makes comes from here.
@@ -238,6 +255,7 @@ private:
     void run_overlaps();
     void draw(Canvas& canvas);
     void sweep();
+    void run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas);
     template <class F> void each_alive(F&& f);
     // Living objects in action whose kind has the handlers asked for, in
     // placement order. Asked of the kinds as they are now, so that handlers
@@ -250,6 +268,10 @@ private:
     std::vector<std::uint32_t> free_slots_;
     std::vector<Object*> order_;                 // placement order, may hold dead
     std::vector<std::vector<Object*>> by_kind_;  // by kind id, placement order
+    // The kinds whose lists are not empty, in registration order; remade
+    // when a list has become empty or stopped being so.
+    mutable std::vector<const Kind*> populated_;
+    mutable bool populated_stale_ = true;
     std::vector<Object*> dead_;                  // removed, awaiting the sweep
     // Armed timers: a wheel of one bucket per frame for the next
     // timer_wheel_size frames, and a heap for those further ahead. Entries

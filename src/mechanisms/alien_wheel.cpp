@@ -23,6 +23,7 @@ constexpr float degrees_per_frame = 5;
 void resting_wheel_timer(Game& g, Thing& wheel, int timer) {
     if (timer != start_timer) return;
     g.turn_into(wheel, g.kind_ref("o_alien_wheel_spinning"));
+    g.play_sound("wheel");
     g.set_timer(wheel, stop_timer, wheel.alien_wheel_time);
 }
 

@@ -30,8 +30,6 @@ GameKind overlay_kind(Game& g, std::string_view name, engine::Colour tile, std::
 void install_mechanisms(Game& g) {
     // The other machine kinds take the conveyor's handler (catalogue order).
     g.kind_for_install("o_conveyer").on_timer = machine_timer;
-    g.pictures.add_placeholder("lever_up", 32, 32, engine::Colour{150, 150, 60, 255}, "lever ^");
-    g.pictures.add_placeholder("lever_down", 32, 32, engine::Colour{200, 200, 70, 255}, "lever v");
 
     g.kind_for_install("o_alien_wheel").on_timer = resting_wheel_timer;
     GameKind& spinning = g.kind_for_install("o_alien_wheel_spinning");

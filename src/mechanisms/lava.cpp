@@ -21,21 +21,26 @@ void lava_timer(Game& g, Thing& lava, int timer) {
         if (Thing* carried = g.content_of(*e); carried && carried != e) g.remove(*carried);
     g.remove(*e);
     g.level_at_x_y_replace_with(lava.posx, lava.posy, *g.k_empty, lava.owner);
+    g.play_sound("lava");
 }
 
 // Lava glows: its tile's colour swings between deep orange and yellow, with a
-// warm halo that breathes with it.
+// warm halo that breathes with it, and its picture flows. Glow and flow move
+// on together every `step` frames, so a scene at rest with lava in it
+// changes its picture a few times a second rather than every frame.
 void lava_draw(engine::World& w, engine::Object& o) {
     engine::Canvas* canvas = w.canvas();
     if (!canvas) return;
-    constexpr std::int64_t period = 48;
-    const std::int64_t phase = w.frame() % period;
+    constexpr std::int64_t period = 48, step = 8;
+    const std::int64_t phase = w.frame() / step * step % period;
     const std::int64_t up = phase < period / 2 ? phase : period - phase;  // 0 .. period/2
     const auto glow = static_cast<std::uint8_t>(up * 255 / (period / 2));
     canvas->rect(o.x - 3, o.y - 3, cell_size + 6, cell_size + 6,
                  engine::Colour{255, 140, 0, static_cast<std::uint8_t>(40 + glow / 3)}, true);
     engine::PictureDraw p;
     p.name = o.picture;
+    if (const engine::PictureInfo* info = w.pictures.find(o.picture); info && info->frames > 1)
+        p.image = static_cast<int>(w.frame() / step % info->frames);
     p.x = o.x;
     p.y = o.y;
     p.alpha = o.alpha;

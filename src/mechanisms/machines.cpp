@@ -35,8 +35,11 @@ void convey(Visit& v, Thing& conveyor) {
         conveyor.rotation = turned(conveyor.rotation, 350);
         dir = +1;
     }
-    if (dir != 0)
-        if (Thing* above = v.o_o) above->drift = static_cast<std::int16_t>(dir);
+    if (dir == 0) return;
+    if (Thing* above = v.o_o) {
+        above->drift = static_cast<std::int16_t>(dir);
+        if (above->typus != "empty") v.g.play_sound("machine");
+    }
 }
 
 // A machine hands its state to every touching machine that is farther from a
@@ -73,6 +76,7 @@ void replicate(Visit& v, Thing& replicator) {
     copy.pixel_steps = 10;
     g.set_dirty(copy, 1);
     g.set_dirty(replicator, 1);
+    g.play_sound("machine");
     v.refresh_os();
 }
 
@@ -87,8 +91,9 @@ void rule_machines(Visit& v) {
 
 // 0 -> 1 -> 2 -> 3 -> 4 -> 0: after the right-running state 3 it takes two
 // switches before a third brings the left-running state 1 again.
-void machine_timer(Game&, Thing& machine, int timer) {
+void machine_timer(Game& g, Thing& machine, int timer) {
     if (timer != 1 || machine.colour != "lever") return;
+    g.play_sound("machine");
     ++machine.machine_state;
     if (machine.machine_state > last_lever_state) machine.machine_state = 0;
     machine.picture = running(machine) ? "lever_down" : "lever_up";

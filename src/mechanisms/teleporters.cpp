@@ -77,6 +77,7 @@ void exchange(Game& g, SceneThing& here, SceneThing& there, Thing& arrival) {
     here.TP_dirty = there.TP_dirty = rest_runs;
     flash(g, here);
     flash(g, there);
+    g.play_sound("teleport");
 }
 
 }  // namespace
@@ -133,9 +134,15 @@ void teleporter_draw(engine::World& w, engine::Object& o) {
         canvas->circle(cx, cy, 12, engine::Colour{140, 140, 140, 255});
         return;
     }
+    // The rings swell a pixel at a time and the picture turns, every
+    // `step` frames, so that a linked pair at rest does not change the
+    // picture every frame.
+    constexpr std::int64_t step = 5;
+    if (const engine::PictureInfo* info = w.pictures.find(o.picture); info && info->frames > 1)
+        p.image = static_cast<int>(w.frame() / step % info->frames);
     canvas->picture(p);
-    const std::int64_t pulse = w.frame() % 30;
-    const float swell = static_cast<float>(pulse < 15 ? pulse : 30 - pulse) / 5;  // 0 .. 3
+    const std::int64_t pulse = w.frame() / step % 6;
+    const float swell = static_cast<float>(pulse < 3 ? pulse : 6 - pulse);  // 0 .. 3
     canvas->circle(cx, cy, 13 + swell, engine::Colour{120, 230, 255, 255});
     canvas->circle(cx, cy, 8 + swell / 2, engine::Colour{220, 120, 255, 255});
     if (tp.TP_exchanged_frame >= 0) {

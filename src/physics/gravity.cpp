@@ -188,6 +188,8 @@ void falling_and_landing(Visit& v) {
             g.kill_now(*u);
         }
     } else if (e.falling != 0) {
+        // Only what has really fallen is heard landing.
+        if (e.falling > 1) g.play_sound(e.typus == "gem" ? "gem_land" : "rock_land");
         e.falling = 0;
     }
 }

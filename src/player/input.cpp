@@ -55,6 +55,12 @@ void player_step(engine::World& w, engine::Object& o) {
     Game& g = game_of(w);
     Thing& p = thing_of(o);
     const engine::InputState& in = g.input();
+    // While the editor has play stopped, keys and clicks are the editor's:
+    // a grab or a dropped stick would change the grid being edited.
+    if (g.game_running != 1) {
+        if (g.k_levelobject->step) g.k_levelobject->step(w, o);
+        return;
+    }
     // A key pressed and released within one frame still counts as held once.
     auto down = [&](engine::Key k) { return in.held(k) || in.pressed(k); };
     using engine::Key;
@@ -73,7 +79,7 @@ void player_step(engine::World& w, engine::Object& o) {
 // A left click released over a player drops that player's dynamite.
 void player_released(engine::World& w, engine::Object& o, engine::Button b) {
     Game& g = game_of(w);
-    if (b == engine::Button::left && pointer_over(g, o)) drop_dynamite(g, thing_of(o));
+    if (b == engine::Button::left && g.game_running == 1 && pointer_over(g, o)) drop_dynamite(g, thing_of(o));
 }
 
 // ---- pads ------------------------------------------------------------
@@ -120,6 +126,7 @@ void pad_pressed(engine::World& w, engine::Object& self, engine::Button b) {
     }
     const float x = self.x, y = self.y;
     g.make(g.kind_ref("o_pl_click"), x, y);
+    g.play_sound("click");
     const GameKind& dbl = g.kind_ref("o_pl_doubleclick");
     for (engine::Object* o : g.objects_of(dbl)) {
         if (o->x != x || o->y != y) continue;
@@ -196,6 +203,7 @@ void drop_dynamite(Game& g, Thing& p) {
     d.old_x = d.new_x = x;
     d.old_y = d.new_y = y;
     d.pixel_steps = 0;
+    g.play_sound("dynamite_lit");
 }
 
 void every_player_drops_dynamite(Game& g) {

@@ -36,6 +36,21 @@ void collect_effect(Game& g, Typus typus, std::string_view colour) {
     }
 }
 
+std::string_view taking_sound(Typus typus, std::string_view colour) {
+    if (typus == "gem") {
+        if (colour == "diamond") return "gem_diamond";
+        if (colour == "rubin") return "gem_rubin";
+        if (colour == "saphire") return "gem_saphire";
+        return "gem_emerald";
+    }
+    if (typus == "dirt" || typus == "steel") return "dig";
+    if (typus == "key") return "key";
+    if (typus == "dynamite") return "pickup";
+    if (typus == "coin" || typus == "coin time" || typus == "coin speed +" || typus == "coin speed -") return "coin";
+    if (typus == "exit") return "exit_reached";
+    return {};
+}
+
 namespace {
 
 // Timer 1 of a closed exit is set by the tick's visit once the gem target is
@@ -46,6 +61,7 @@ void exit_timer(Game& g, Thing& t, int timer) {
     g.turn_into(t, g.kind_ref("o_exit_open"));
     t.collectable = 1;
     t.typus = "exit";
+    g.play_sound("exit_open");
 }
 
 }  // namespace

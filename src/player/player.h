@@ -28,6 +28,9 @@ void take_gem_points(Game& g, const Thing& taken);
 // The effect of taking an element of this typus and colour (coins, dynamite,
 // keys); every other family has none beyond its gem points.
 void collect_effect(Game& g, Typus typus, std::string_view colour);
+// The sound of taking an element of this typus and colour (digging earth,
+// each gem its own, keys, coins, the exit reached); empty for none.
+std::string_view taking_sound(Typus typus, std::string_view colour);
 
 // One player drops a lit dynamite stick in its cell, if it holds one and is
 // not already standing on a lit stick.

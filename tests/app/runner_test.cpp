@@ -11,16 +11,12 @@
 #include "app/input_script.h"
 #include "app/options.h"
 #include "app/runner.h"
+#include "support/fixture.h"
 
 namespace {
 
 // A folder of each test's own: CTest runs the tests in parallel processes.
-std::filesystem::path work_dir() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() / ("gleamhollow_runner_test_" + std::string(test->name()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+std::filesystem::path work_dir() { return fixture::scratch_dir("runner", false); }
 
 std::filesystem::path write(const std::string& name, const std::string& text) {
     const auto p = work_dir() / name;
@@ -136,7 +132,7 @@ TEST(Runner, BadInputIsReportedWithItsLineAndExitStatusTwo) {
     const auto bad_input = write("bad.input", "seed 4\n10 key_down left\nt 3+x key_up left\n");
     r = run({"--headless", "--scene", scene.string(), "--input", bad_input.string()});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("bad.input:3: bad frame offset: 3+x"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("bad.input:3: bad frame offset: 3+x (expected 0 to 2147483647)"), std::string::npos) << r.err;
 
     r = run({"--headless", "--scene", "no_such_scene"});
     EXPECT_EQ(r.status, 2);
@@ -148,7 +144,7 @@ TEST(Options, UnknownOptionsAndBadValuesAreRefused) {
     EXPECT_EQ(*o.frames, 12);
     EXPECT_EQ(*o.seed, 3u);
     EXPECT_EQ(app::parse_options({"--frobnicate"}, o), "unknown option: --frobnicate");
-    EXPECT_EQ(app::parse_options({"--frames", "-3"}, o), "option --frames needs a whole number, not '-3'");
+    EXPECT_EQ(app::parse_options({"--frames", "-3"}, o), "option --frames needs a whole number from 0 to 1000000000000, not '-3'");
     EXPECT_EQ(app::parse_options({"--frames"}, o), "option --frames needs a value");
     EXPECT_EQ(app::parse_options({"--dump", "-", "--dump-every", "week"}, o),
               "option --dump-every takes tick or frame, not 'week'");
@@ -157,6 +153,11 @@ TEST(Options, UnknownOptionsAndBadValuesAreRefused) {
     EXPECT_EQ(app::parse_options({"--via-map", "--scene", "cave"}, o), "option --via-map needs --headless and --scene");
     EXPECT_EQ(app::parse_options({"--check-level", "a.scene", "--check-level", "b.scene"}, o), "");
     EXPECT_EQ(o.check_levels, (std::vector<std::string>{"a.scene", "b.scene"}));
+    EXPECT_EQ(app::parse_options({"--volume", "40", "--smooth"}, o), "");
+    EXPECT_EQ(*o.volume, 40);
+    EXPECT_TRUE(o.smooth);
+    EXPECT_EQ(app::parse_options({"--volume", "101"}, o), "option --volume needs a whole number from 0 to 100, not '101'");
+    EXPECT_EQ(app::parse_options({"--volume", "loud"}, o), "option --volume needs a whole number from 0 to 100, not 'loud'");
 }
 
 // Entered from the first map (no tile opens a scene of its own file), a cave

@@ -4,19 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "campaign/roster.h"
+#include "support/fixture.h"
 
 namespace campaign_test {
 
-std::filesystem::path fresh_data_dir() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    const auto dir = std::filesystem::temp_directory_path() / ("gleamhollow_campaign_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+std::filesystem::path fresh_data_dir() { return fixture::scratch_dir("campaign"); }
 
 Campaign::Campaign(const std::filesystem::path& data_dir, bool go_on) : game_(std::make_unique<game::Game>()) {
     for (const std::string& problem : game::build_roster(*game_, game::default_levels_dir())) ADD_FAILURE() << problem;

@@ -9,17 +9,11 @@
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
 #include "engine/world.h"
+#include "support/fixture.h"
 
 namespace {
 
-std::filesystem::path fresh_dir() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() /
-               ("gleamhollow_container_" + std::string(test->test_suite_name()) + "_" + test->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+std::filesystem::path fresh_dir() { return fixture::scratch_dir("container"); }
 
 std::string unscrambled(std::string bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i)

@@ -10,17 +10,13 @@
 #include "app/level_check.h"
 #include "campaign/roster.h"
 #include "core/game.h"
+#include "support/fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path work_dir() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path dir = fs::temp_directory_path() / ("gleamhollow_level_check_" + std::string(test->name()));
-    fs::create_directories(dir);
-    return dir;
-}
+fs::path work_dir() { return fixture::scratch_dir("level_check", false); }
 
 TEST(LevelCheck, EveryRosterSceneIsSound) {
     game::Game g;

@@ -24,6 +24,7 @@
 #include "app/runner.h"
 #include "campaign/roster.h"
 #include "core/game.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -92,9 +93,7 @@ TEST_P(Replay, LeavesThroughTheExitWithTheStarsItsNameClaims) {
         EXPECT_TRUE(key && steering.contains(e.event.key)) << s.file << ":" << e.line << ": not a steering key";
     }
 
-    const fs::path data = fs::temp_directory_path() / ("gleamhollow_solution_" + s.file.stem().string());
-    fs::remove_all(data);
-    fs::create_directories(data);
+    const fs::path data = fixture::scratch_dir("solution_" + s.file.stem().string());
     app::Options options;
     ASSERT_EQ(app::parse_options({"--headless", "--via-map", "--scene", s.level, "--input", s.file.string(), "--dump", "-",
                                   "--data-dir", data.string()},

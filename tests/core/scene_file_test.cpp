@@ -92,8 +92,7 @@ TEST(SceneFile, LoadingIntoTheRosterReplacesASceneOfTheSameName) {
         s.name = n;
         g.scenes.push_back(s);
     }
-    const auto dir = std::filesystem::temp_directory_path() / "gleamhollow_scene_file_test";
-    std::filesystem::create_directories(dir);
+    const auto dir = fixture::scratch_dir("scene_file");
     {
         std::ofstream(dir / "a.scene") << "scene dirt_and_emeralds\nsize 3 3\n";
         std::ofstream(dir / "b.scene") << "scene brand_new\nsize 3 3\n";

@@ -4,9 +4,6 @@
 // the next tick.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,15 +11,8 @@
 
 namespace {
 
-std::string level_text(const char* name) {
-    std::ifstream in(std::filesystem::path(GLEAMHOLLOW_SOURCE_DIR) / "levels" / name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(Demo, EveryCreatureGetsGoingAndNoneReachesThePlayer) {
-    fixture::Scene s(level_text("creatures_demo.scene"));
+    fixture::Scene s(fixture::level_text("creatures_demo.scene"));
     struct Start {
         engine::Handle handle;
         int col, row;
@@ -43,7 +33,7 @@ TEST(Demo, EveryCreatureGetsGoingAndNoneReachesThePlayer) {
 }
 
 TEST(Demo, TheChainRunsAlongTheRowBeforeTheNextTick) {
-    fixture::Scene s(level_text("blast_demo.scene"));
+    fixture::Scene s(fixture::level_text("blast_demo.scene"));
     s.ticks(4);  // the rock crushes the bug in the second tick; its block goes ten frames later
     const std::vector<std::string> rows = s.rows();
     EXPECT_EQ(rows[5].substr(9, 5), " RRR.");

@@ -133,7 +133,7 @@ TEST(Blast, FireIsDrawnInTheCellsReachedUntilItBurnsOut) {
     frame_removed(s, s.at(2, 5)->handle);
     ASSERT_EQ(s.rows()[5], "#   #");
     platform::OffscreenRenderer r(s->scene_width(), s->scene_height(), s->pictures, assets);
-    const auto drawn_at = [&](int c) { return r.pixel(c * 32 + 16, 5 * 32 + 6); };
+    const auto drawn_at = [&](int c) { return r.pixel(c * 32 + 16, 5 * 32 + 16); };
     s->render(r.canvas());
     for (int c = 1; c <= 3; ++c) EXPECT_FALSE(near(drawn_at(c), platform::SdlCanvas::background, 20)) << "column " << c;
     EXPECT_GT(s->particles.count(), 0u);

@@ -4,9 +4,6 @@
 // the plain amoeba lives on.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,15 +11,8 @@
 
 namespace {
 
-std::string level_text(const char* name) {
-    std::ifstream in(std::filesystem::path(GLEAMHOLLOW_SOURCE_DIR) / "levels" / name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(Demo, BombsDynamiteAmoebaAndWallsDoTheirWorkAndTheCaveSettles) {
-    fixture::Scene s(level_text("destruction_demo.scene"));
+    fixture::Scene s(fixture::level_text("destruction_demo.scene"));
     const std::size_t bombs = shaft::count(s, "o_bomb");
     ASSERT_EQ(bombs, 8u);
     s.ticks(20);

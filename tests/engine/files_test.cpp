@@ -6,16 +6,11 @@
 #include <fstream>
 
 #include "engine/files.h"
+#include "support/fixture.h"
 
 namespace {
 
-std::filesystem::path fresh_dir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / ("gleamhollow_files_" + std::string(name) + "_" +
-                                                         std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+std::filesystem::path fresh_dir(const char* name) { return fixture::scratch_dir(std::string("files_") + name); }
 
 TEST(Files, WriteReadSizeExistsRemove) {
     engine::FileStore files(fresh_dir("basic"));

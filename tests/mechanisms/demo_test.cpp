@@ -4,9 +4,6 @@
 // wheel.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,15 +12,8 @@
 
 namespace {
 
-std::string level_text(const char* name) {
-    std::ifstream in(std::filesystem::path(GLEAMHOLLOW_SOURCE_DIR) / "levels" / name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(MechanismsDemo, RocksRunFromTheReplicatorThroughTheTeleportersAlongTheBeltIntoTheLava) {
-    fixture::Scene s(level_text("mechanisms_demo.scene"));
+    fixture::Scene s(fixture::level_text("mechanisms_demo.scene"));
     game::Thing* alien = nullptr;
     game::Thing* player = nullptr;
     for (int c = 0; c < s->maxdx; ++c)

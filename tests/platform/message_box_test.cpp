@@ -7,12 +7,13 @@
 #include "engine/message_box.h"
 #include "engine/pictures.h"
 #include "platform/sdl/offscreen.h"
+#include "support/fixture.h"
 
 namespace {
 
 TEST(MessageBox, IsDrawnOverTheSceneWithItsText) {
     engine::Pictures pictures;
-    const auto assets = std::filesystem::temp_directory_path() / "gleamhollow_message_box_assets";
+    const auto assets = fixture::scratch_dir("message_box_assets");
     platform::OffscreenRenderer r(320, 240, pictures, assets);
     engine::Canvas& c = r.canvas();
     c.begin_frame(320, 240);

@@ -208,6 +208,44 @@ TEST_F(OffscreenCanvas, TextCacheStaysBounded) {
         r.canvas().text(t);
     }
     EXPECT_EQ(r.canvas().cached_texts(), platform::SdlCanvas::text_cache_limit);
+    const std::size_t rendered = r.canvas().texts_rendered();
+    t.text = "699";  // the latest stays
+    r.canvas().text(t);
+    EXPECT_EQ(r.canvas().texts_rendered(), rendered);
+    t.text = "0";  // the least recently drawn went first
+    r.canvas().text(t);
+    EXPECT_EQ(r.canvas().texts_rendered(), rendered + 1);
+    EXPECT_EQ(r.canvas().cached_texts(), platform::SdlCanvas::text_cache_limit);
+}
+
+TEST_F(OffscreenCanvas, TextTexturesAreReusedUntilTheTextChanges) {
+    engine::Pictures pictures;
+    platform::OffscreenRenderer r(100, 60, pictures, assets);
+    struct Case {
+        const char* what;
+        int font;
+        const char* text;
+        engine::HAlign halign;
+        std::size_t rendered_after;
+    };
+    const Case cases[] = {
+        {"first draw", 0, "Gems 3", engine::HAlign::left, 1},
+        {"same text again", 0, "Gems 3", engine::HAlign::left, 1},
+        {"one line placed otherwise", 0, "Gems 3", engine::HAlign::right, 1},
+        {"changed text", 0, "Gems 4", engine::HAlign::left, 2},
+        {"other font", 1, "Gems 4", engine::HAlign::left, 3},
+        {"two lines", 0, "a\nb", engine::HAlign::left, 4},
+        {"two lines aligned otherwise", 0, "a\nb", engine::HAlign::centre, 5},
+        {"earlier text, still cached", 0, "Gems 3", engine::HAlign::left, 5},
+    };
+    for (const Case& c : cases) {
+        engine::TextDraw t;
+        t.font = c.font;
+        t.text = c.text;
+        t.halign = c.halign;
+        r.canvas().text(t);
+        EXPECT_EQ(r.canvas().texts_rendered(), c.rendered_after) << c.what;
+    }
 }
 
 TEST_F(OffscreenCanvas, MissingFontLeavesTextBlankButDrawsTheRest) {

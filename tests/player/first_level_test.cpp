@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,9 +27,7 @@ std::vector<nlohmann::json> read_dumps(const fs::path& file) {
 
 TEST(FirstLevel, TheSolutionFinishesDirtAndEmeraldsWithThreeStars) {
     const fs::path source = GLEAMHOLLOW_SOURCE_DIR;
-    const fs::path work = fs::temp_directory_path() / "gleamhollow_first_level_test";
-    fs::remove_all(work);
-    fs::create_directories(work);
+    const fs::path work = fixture::scratch_dir("first_level");
     const fs::path dump = work / "dump.jsonl";
     const std::string command = std::string("\"") + GLEAMHOLLOW_BINARY + "\" --headless --scene \"" +
                                 (source / "levels/dirt_and_emeralds.scene").string() + "\" --input \"" +

@@ -3,10 +3,37 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
 #include "core/catalogue.h"
 #include "core/scene_file.h"
 
 namespace fixture {
+
+std::filesystem::path scratch_dir(std::string_view what, bool emptied) {
+    std::string name = "gleamhollow_" + std::string(what);
+    if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        name += std::string("_") + test->test_suite_name() + "_" + test->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    name += '_';
+    name += std::to_string(getpid());
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+    if (emptied) std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string level_text(std::string_view file_name) {
+    std::ifstream in(std::filesystem::path(GLEAMHOLLOW_SOURCE_DIR) / "levels" / file_name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 Scene::Scene(std::string_view scene_text, std::uint64_t seed) : game_(std::make_unique<game::Game>()) {
     game::Game& g = *game_;

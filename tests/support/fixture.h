@@ -4,6 +4,7 @@
 // default legend, so a test states what it expects as a picture.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,16 @@
 #include "engine/types.h"
 
 namespace fixture {
+
+// A folder for the files of the running test, named after `what` and the
+// test, apart from every other test and from other runs going on at the same
+// time (the process id is part of its name). Emptied first unless a test
+// asks again for the folder it is filling.
+std::filesystem::path scratch_dir(std::string_view what, bool emptied = true);
+
+// The text of a scene file shipped in levels/ (empty when it cannot be read,
+// which the Scene built from it reports).
+std::string level_text(std::string_view file_name);
 
 class Scene {
 public:

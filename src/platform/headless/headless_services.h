@@ -12,6 +12,10 @@ class HeadlessServices final : public engine::Services {
 public:
     explicit HeadlessServices(std::ostream& err) : err_(err) {}
     void message_box(std::string_view text) override { err_ << text << "\n"; }
+    bool ask(std::string_view question) override {
+        err_ << question << " (yes)\n";
+        return true;
+    }
 
 private:
     std::ostream& err_;

@@ -14,4 +14,13 @@ std::uint64_t FramePacer::next_deadline(std::uint64_t now, int frames_per_second
     return next;
 }
 
+std::uint64_t FramePacer::sleep_microseconds(std::uint64_t now, std::uint64_t deadline) const {
+    if (now >= deadline || ticks_per_second_ == 0) return 0;
+    const std::uint64_t ticks = deadline - now;
+    // Whole seconds and the rest apart: no overflow for counters of up to
+    // 10^13 ticks a second.
+    const std::uint64_t whole = ticks / ticks_per_second_, rest = ticks % ticks_per_second_;
+    return whole * 1'000'000 + (rest * 1'000'000 + ticks_per_second_ - 1) / ticks_per_second_;
+}
+
 }  // namespace platform

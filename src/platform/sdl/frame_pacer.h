@@ -17,6 +17,11 @@ public:
     // When the next frame should start, given the time now at the end of the
     // current frame. A rate outside 1..1000 is taken as 60.
     std::uint64_t next_deadline(std::uint64_t now, int frames_per_second);
+    // How long to sleep, in whole microseconds rounded up, from now until the
+    // deadline; 0 once it has passed. The window sleeps the whole wait in one
+    // go instead of waking early and spinning: a sleep overshoots by far less
+    // than a frame, and the schedule makes up what it overshoots.
+    std::uint64_t sleep_microseconds(std::uint64_t now, std::uint64_t deadline) const;
 
 private:
     std::uint64_t ticks_per_second_;

@@ -68,7 +68,10 @@ struct SdlCanvas::Impl {
     std::filesystem::path assets;
     std::filesystem::path font_dir;
     bool ttf_ready = false;
-    int logical_w = 0, logical_h = 0;
+    int logical_w = 0, logical_h = 0;  // the scene's size
+    int bar = 0;                       // head-up bar above it
+    bool logical_set = false;
+    bool smooth = false;
 
     // The game's fonts 0..2, then the two small label fonts of placeholders.
     std::array<FontSlot, 5> fonts{{
@@ -85,9 +88,11 @@ struct SdlCanvas::Impl {
         int frame_w = 0, frame_h = 0;  // one image within the texture
         int frames = 1;
         int width = 0, height = 0;     // drawn size at scale 1
+        int origin_x = 0, origin_y = 0;  // frame 0 within the texture
     };
     NameMap<Picture> pictures;
     SharedTexture unknown_texture;
+    SharedTexture sheet_texture;  // the game's artwork, made on first use
     std::unordered_set<std::string> reported;  // every message is given once
 
     struct Text {
@@ -98,6 +103,7 @@ struct SdlCanvas::Impl {
     std::list<Text> texts;  // most recently drawn first
     NameMap<std::list<Text>::iterator> text_index;
     std::string key_buffer;
+    std::size_t texts_rendered = 0;
 
     Impl(SDL_Renderer* r, const engine::Pictures& p, std::filesystem::path a, std::filesystem::path f)
         : renderer(r), catalogue(p), assets(std::move(a)), font_dir(std::move(f)) {
@@ -140,9 +146,20 @@ struct SdlCanvas::Impl {
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
         if (t) {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+            SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
         return share(t);
+    }
+
+    SharedTexture texture_from_sheet(const engine::Sheet& sheet) {
+        if (sheet.width <= 0 || sheet.height <= 0) return {};
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(sheet.pixels.data()), sheet.width,
+                                                        sheet.height, 32, sheet.width * 4, SDL_PIXELFORMAT_ARGB8888));
+        if (!s) {
+            report("sheet", std::string("the game's artwork cannot be shown: ") + SDL_GetError());
+            return {};
+        }
+        return texture_from(s.get());
     }
 
     SharedTexture solid_tile(int w, int h, engine::Colour fill, engine::Colour edge, const std::string& label) {
@@ -190,6 +207,17 @@ struct SdlCanvas::Impl {
         p.height = std::max(1, info->height);
         p.frames = std::max(1, info->frames);
 
+        if (info->in_sheet) {
+            if (!sheet_texture) sheet_texture = texture_from_sheet(catalogue.sheet());
+            if (sheet_texture) {
+                p.texture = sheet_texture;
+                p.frame_w = p.width;
+                p.frame_h = p.height;
+                p.origin_x = info->sheet_x;
+                p.origin_y = info->sheet_y;
+                return p;
+            }
+        }
         const std::filesystem::path file = assets / "pictures" / (info->name + ".png");
         std::error_code ec;
         if (std::filesystem::is_regular_file(file, ec)) {
@@ -249,6 +277,7 @@ struct SdlCanvas::Impl {
         SdlOwned<SDL_Texture> tex(SDL_CreateTextureFromSurface(renderer, s.get()));
         if (!tex) return nullptr;
         SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+        ++texts_rendered;
         texts.push_front(Text{key_buffer, std::move(tex), s->w, s->h});
         text_index.emplace(key_buffer, texts.begin());
         while (texts.size() > text_cache_limit) {
@@ -267,21 +296,58 @@ SdlCanvas::~SdlCanvas() = default;
 
 std::size_t SdlCanvas::cached_texts() const { return impl_->texts.size(); }
 
+void SdlCanvas::load_all_pictures() {
+    for (const auto& [name, info] : impl_->catalogue.all()) impl_->picture(name);
+}
+
+std::size_t SdlCanvas::texts_rendered() const { return impl_->texts_rendered; }
+
 void SdlCanvas::begin_frame(int scene_width, int scene_height) {
     SDL_Renderer* r = impl_->renderer;
     if (scene_width > 0 && scene_height > 0 &&
-        (scene_width != impl_->logical_w || scene_height != impl_->logical_h)) {
-        SDL_RenderSetLogicalSize(r, scene_width, scene_height);
+        (!impl_->logical_set || scene_width != impl_->logical_w || scene_height != impl_->logical_h)) {
+        SDL_RenderSetLogicalSize(r, scene_width, scene_height + impl_->bar);
         impl_->logical_w = scene_width;
         impl_->logical_h = scene_height;
+        impl_->logical_set = true;
     }
     // Letterbox bars stay black so the scene's own edges remain visible.
+    SDL_RenderSetViewport(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
+    if (impl_->bar > 0 && impl_->logical_w > 0) {
+        const SDL_Rect bar{0, 0, impl_->logical_w, impl_->bar};
+        SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(r, &bar);
+        // The play field is drawn below the bar, in its own coordinates.
+        const SDL_Rect field{0, impl_->bar, impl_->logical_w, impl_->logical_h};
+        SDL_RenderSetViewport(r, &field);
+    }
     SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
     const SDL_Rect scene{0, 0, impl_->logical_w, impl_->logical_h};
     SDL_RenderFillRect(r, impl_->logical_w > 0 ? &scene : nullptr);
+}
+
+void SdlCanvas::set_bar_height(int h) {
+    impl_->bar = std::max(0, h);
+    impl_->logical_set = false;  // the next frame sets the logical size anew
+}
+
+int SdlCanvas::bar_height() const { return impl_->bar; }
+
+void SdlCanvas::set_smooth_scaling(bool smooth) { impl_->smooth = smooth; }
+
+void SdlCanvas::begin_bar() {
+    if (impl_->bar <= 0) return;
+    const SDL_Rect bar{0, 0, impl_->logical_w, impl_->bar};
+    SDL_RenderSetViewport(impl_->renderer, &bar);
+}
+
+void SdlCanvas::end_bar() {
+    if (impl_->bar <= 0) return;
+    const SDL_Rect field{0, impl_->bar, impl_->logical_w, impl_->logical_h};
+    SDL_RenderSetViewport(impl_->renderer, &field);
 }
 
 void SdlCanvas::picture(const engine::PictureDraw& p) {
@@ -294,7 +360,7 @@ void SdlCanvas::picture(const engine::PictureDraw& p) {
     const SDL_FRect dst{std::min(p.x, p.x + w), std::min(p.y, p.y + h), std::fabs(w), std::fabs(h)};
     const int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
     const int frame = ((p.image % pic.frames) + pic.frames) % pic.frames;
-    const SDL_Rect src{frame * pic.frame_w, 0, pic.frame_w, pic.frame_h};
+    const SDL_Rect src{pic.origin_x + frame * pic.frame_w, pic.origin_y, pic.frame_w, pic.frame_h};
     const SDL_FPoint centre{dst.w / 2, dst.h / 2};
 
     SDL_Texture* t = pic.texture.get();

@@ -1,7 +1,7 @@
 // The canvas that draws with an SDL renderer: into the play window or into an
-// off-screen surface. Pictures come from the assets folder when an image file
-// exists and are otherwise drawn as labelled placeholder tiles, so the game is
-// playable with no artwork at all. Everything loaded is cached for the
+// off-screen surface. Pictures come from the catalogue's sheet (the game's
+// own artwork, one texture), else from the assets folder when an image file
+// exists, and are otherwise drawn as labelled placeholder tiles. Everything loaded is cached for the
 // canvas's lifetime; a missing image, font or picture name is reported once
 // and never stops the game.
 //
@@ -32,14 +32,30 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // Clears to the background and makes the scene the logical drawing area
-    // (the renderer letterboxes it into whatever it draws on).
+    // Clears to the background and makes the scene, with the head-up bar
+    // above it, the logical drawing area (the renderer letterboxes it into
+    // whatever it draws on).
     void begin_frame(int scene_width, int scene_height) override;
+    // A bar of this many scene pixels above the play field (0, the start:
+    // none); the play field's pixel (x, y) is the logical pixel (x, y + h).
+    void set_bar_height(int h);
+    // Pictures scaled smoothly instead of as crisp whole pixels; set before
+    // the first frame.
+    void set_smooth_scaling(bool smooth);
+    int bar_height() const override;
+    void begin_bar() override;
+    void end_bar() override;
     void picture(const engine::PictureDraw& p) override;
     void text(const engine::TextDraw& t) override;
     void circle(float cx, float cy, float radius, engine::Colour colour) override;
     void arrow(float x1, float y1, float x2, float y2, float head, engine::Colour colour) override;
     void rect(float x, float y, float w, float h, engine::Colour colour, bool filled) override;
+
+    // Makes the texture of every picture in the catalogue now, so that no
+    // frame of play stalls on the first sight of a picture (a tile with a
+    // label takes a text rendering). The play window calls it before the
+    // first frame; otherwise pictures are made when first drawn.
+    void load_all_pictures();
 
     // The scene's background colour, outside every drawn thing.
     static constexpr engine::Colour background{16, 16, 24, 255};
@@ -47,6 +63,9 @@ public:
     // Rendered texts currently cached (bounded; least recently drawn go first).
     std::size_t cached_texts() const;
     static constexpr std::size_t text_cache_limit = 512;
+    // Texts rendered into a new texture so far: a text drawn again in the
+    // same font and alignment reuses its texture.
+    std::size_t texts_rendered() const;
 
 private:
     struct Impl;

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "engine/types.h"
+#include "platform/sdl/effect_mixer.h"
 
 namespace platform {
 
@@ -17,10 +18,18 @@ struct SdlServices::Impl {
     std::filesystem::path assets;
     SDL_Window* window = nullptr;
     std::function<void(std::string_view)> modal;
+    std::function<bool(std::string_view)> question;
     bool started_audio = false;  // we started SDL's audio, so we stop it
     bool mixer_open = false;
     // nullptr: the sound has no loadable file.
     engine::TextMap<Mix_Chunk*> chunks;
+    engine::SoundBank* bank = nullptr;
+    EffectMixer mixer;
+    bool hooked = false;
+
+    static void mix(void* self, Uint8* stream, int bytes) {
+        static_cast<EffectMixer*>(self)->mix(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
+    }
 
     Mix_Chunk* load(std::string_view name) {
         for (const char* extension : {".wav", ".ogg"}) {
@@ -44,11 +53,18 @@ SdlServices::SdlServices(std::filesystem::path assets) : impl_(std::make_unique<
         if (!impl_->started_audio) return;
     }
     Mix_Init(MIX_INIT_OGG);
-    impl_->mixer_open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (impl_->mixer_open) Mix_AllocateChannels(16);
+    // Exactly the effects' rate and 16-bit stereo, which the effect mixer
+    // writes; SDL converts for the device.
+    impl_->mixer_open = Mix_OpenAudioDevice(engine::SoundBank::sample_rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+    if (impl_->mixer_open) {
+        Mix_AllocateChannels(16);
+        Mix_HookMusic(&Impl::mix, &impl_->mixer);
+        impl_->hooked = true;
+    }
 }
 
 SdlServices::~SdlServices() {
+    if (impl_->hooked) Mix_HookMusic(nullptr, nullptr);
     for (auto& [name, chunk] : impl_->chunks) {
         if (chunk) Mix_FreeChunk(chunk);
     }
@@ -60,8 +76,26 @@ SdlServices::~SdlServices() {
 void SdlServices::set_window(SDL_Window* window) { impl_->window = window; }
 bool SdlServices::audio_open() const { return impl_->mixer_open; }
 
+void SdlServices::set_sound_bank(engine::SoundBank* bank) { impl_->bank = bank; }
+// Sound files play on SDL_mixer's channels, which follow the same setting.
+void SdlServices::set_volume(int percent) {
+    impl_->mixer.set_volume(percent);
+    if (impl_->mixer_open) Mix_Volume(-1, impl_->mixer.muted() ? 0 : impl_->mixer.volume() * MIX_MAX_VOLUME / 100);
+}
+void SdlServices::toggle_mute() {
+    impl_->mixer.set_muted(!impl_->mixer.muted());
+    set_volume(impl_->mixer.volume());
+}
+bool SdlServices::muted() const { return impl_->mixer.muted(); }
+
 void SdlServices::play_sound(std::string_view name) {
     if (!impl_->mixer_open || name.empty()) return;
+    if (impl_->bank) {
+        if (const engine::SoundBank::Samples* samples = impl_->bank->find(name)) {
+            impl_->mixer.start(samples);
+            return;
+        }
+    }
     auto it = impl_->chunks.find(name);
     if (it == impl_->chunks.end()) it = impl_->chunks.emplace(std::string(name), impl_->load(name)).first;
     // With every channel busy the sound is dropped: better than cutting one off.
@@ -69,6 +103,7 @@ void SdlServices::play_sound(std::string_view name) {
 }
 
 void SdlServices::set_modal(std::function<void(std::string_view)> modal) { impl_->modal = std::move(modal); }
+void SdlServices::set_question(std::function<bool(std::string_view)> question) { impl_->question = std::move(question); }
 
 void SdlServices::message_box(std::string_view text) {
     if (impl_->modal) {
@@ -82,6 +117,29 @@ void SdlServices::message_box(std::string_view text) {
 }
 
 std::int64_t SdlServices::real_millis() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+
+bool SdlServices::ask(std::string_view question) {
+    if (impl_->question) return impl_->question(question);
+    const std::string message(question);
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_WARNING;
+    box.window = impl_->window;
+    box.title = "Gleamhollow";
+    box.message = message.c_str();
+    box.numbuttons = 2;
+    box.buttons = buttons;
+    int pressed = 0;
+    // A box that cannot be shown asks nobody, as without a window: yes.
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        std::cerr << message << " (yes)\n";
+        return true;
+    }
+    return pressed == 1;
+}
 
 std::string SdlServices::os_name() {
 #ifdef __ANDROID__

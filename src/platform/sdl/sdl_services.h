@@ -1,8 +1,10 @@
 // The platform services of a played game: sounds through SDL_mixer, the
 // modal message box (the window's own, see set_modal), SDL's millisecond
 // clock and the system's name.
-// Sound is a nicety: with no audio device, or a sound file missing, the game
-// plays on in silence.
+// A sound is the world's own synthesised effect of that name, played through
+// the effect mixer; failing that, a sound file of that name. Sound is a
+// nicety: with no audio device, or a sound missing, the game plays on in
+// silence.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <string_view>
 
 #include "engine/services.h"
+#include "engine/sound_bank.h"
 
 struct SDL_Window;
 
@@ -31,10 +34,18 @@ public:
     // Shows a message modally in the window, returning once it is dismissed;
     // without one, the system's own message box is used.
     void set_modal(std::function<void(std::string_view)> modal);
+    // Asks a yes-or-no question modally in the window, likewise.
+    void set_question(std::function<bool(std::string_view)> question);
     bool audio_open() const;
+    // The effects played by name; must outlive the services.
+    void set_sound_bank(engine::SoundBank* bank);
+    void set_volume(int percent);  // 0 to 100
+    void toggle_mute();
+    bool muted() const;
 
     void play_sound(std::string_view name) override;
     void message_box(std::string_view text) override;
+    bool ask(std::string_view question) override;
     std::int64_t real_millis() override;
     std::string os_name() override;
 

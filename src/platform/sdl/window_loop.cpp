@@ -1,29 +1,37 @@
 // run_window: SDL events become the game's input events, one world frame is
-// run and shown, and the loop waits for the next frame's time.
+// run, shown when it looks different from the frame on screen, and the loop
+// sleeps until the next frame's time.
 //
 // Input notes: key repeats are dropped (the game counts frames itself);
-// mouse coordinates arrive already in scene pixels, because SDL scales mouse
-// events into the renderer's logical size; touches arrive as the mouse, as
-// SDL makes mouse events from them by default.
+// mouse coordinates arrive in the renderer's logical pixels, because SDL
+// scales mouse events into its logical size, and become scene pixels by
+// taking off the head-up bar above the play field; touches arrive as the
+// mouse, as SDL makes mouse events from them by default.
 #include "platform/sdl/window_loop.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/message_box.h"
 #include "platform/sdl/assets_dir.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/frame_stats.h"
 #include "platform/sdl/input_merge.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_owned.h"
 #include "platform/sdl/sdl_services.h"
+#include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_settings.h"
 
 namespace platform {
 
@@ -52,6 +60,8 @@ engine::Key game_key(SDL_Keycode key) {
         case SDLK_F1: return Key::f1;
         case SDLK_F2: return Key::f2;
         case SDLK_e: return Key::e;
+        case SDLK_y: return Key::y;
+        case SDLK_z: return Key::z;
         default: return Key::none;
     }
 }
@@ -122,7 +132,8 @@ private:
 // Draws a frame as the canvas it wraps would, with the message box over it.
 class MessageOverCanvas final : public engine::Canvas {
 public:
-    MessageOverCanvas(engine::Canvas& inner, std::string_view text) : inner_(inner), text_(text) {}
+    MessageOverCanvas(engine::Canvas& inner, std::string_view text, std::string_view prompt = engine::message_box_go_on)
+        : inner_(inner), text_(text), prompt_(prompt) {}
     void begin_frame(int w, int h) override {
         width_ = w;
         height_ = h;
@@ -137,24 +148,31 @@ public:
     }
     void rect(float x, float y, float w, float h, engine::Colour c, bool filled) override { inner_.rect(x, y, w, h, c, filled); }
     void end_frame() override {
-        engine::draw_message_box(inner_, width_, height_, text_);
+        engine::draw_message_box(inner_, width_, height_, text_, prompt_);
         inner_.end_frame();
     }
 
 private:
     engine::Canvas& inner_;
-    std::string_view text_;
+    std::string_view text_, prompt_;
     int width_ = 0, height_ = 0;
 };
 
 class WindowRun {
 public:
     WindowRun(engine::World& world, SDL_Window* window, SDL_Renderer* renderer,
-              const std::filesystem::path& assets)
-        : world_(world), window_(window), renderer_(renderer), services_(assets),
+              const std::filesystem::path& assets, const WindowOptions& options)
+        : world_(world), window_(window), renderer_(renderer), options_(options), services_(assets),
           canvas_(renderer, world.pictures, assets), services_before_(world.services()) {
         services_.set_window(window);
         services_.set_modal([this](std::string_view text) { show_modal(text); });
+        // The effects are made now, not at the first sound of play.
+        world.sound_bank.all();
+        services_.set_sound_bank(&world.sound_bank);
+        canvas_.set_bar_height(engine::head_up_bar_height);
+        drawn_.set_bar_height(canvas_.bar_height());
+        shown_.set_bar_height(canvas_.bar_height());
+        services_.set_question([this](std::string_view text) { return ask_modal(text); });
         world_.set_services(&services_);
     }
     ~WindowRun() {
@@ -166,6 +184,11 @@ public:
     WindowRun& operator=(const WindowRun&) = delete;
 
     void run(const std::string& title);
+    void set_volume(int percent) { services_.set_volume(percent); }
+    void set_smooth(bool smooth) {
+        smooth_ = smooth;
+        canvas_.set_smooth_scaling(smooth);
+    }
 
 private:
     bool collect_events();  // false when the window was closed
@@ -176,13 +199,15 @@ private:
     void stick(SDL_JoystickID id, Pad& pad, bool vertical, int value);
     void toggle_fullscreen();
     void follow_scene(const std::string& title);
-    void wait_until(std::uint64_t deadline);
+    void wait_until(const FramePacer& pacer, std::uint64_t deadline);
     void show_modal(std::string_view text);
+    bool ask_modal(std::string_view question);
 
     Utf8Titles titles_;
     engine::World& world_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    const WindowOptions& options_;
     SdlServices services_;
     SdlCanvas canvas_;
     engine::Services* services_before_;
@@ -197,23 +222,56 @@ private:
     int shown_scene_ = -1;
     std::string shown_name_;
     int logical_w_ = 0, logical_h_ = 0;
+    // Each frame draws into drawn_; the frame on screen is shown_. The
+    // window draws and presents only when they differ, or when what is on
+    // screen may have been lost (stale_).
+    engine::DrawList drawn_, shown_;
+    bool stale_ = true;
+    bool smooth_ = false;
+    bool whole_factors_ = false;
 };
 
 void WindowRun::run(const std::string& title) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     FramePacer pacer(frequency);
     title_ = title;
+    FrameStats stats(frequency);
+    canvas_.load_all_pictures();
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) stats.set_renderer(info.name);
     follow_scene(title);
+    // Something to look at while the first frame gets the game going.
+    world_.draw_title(canvas_);
+    SDL_RenderPresent(renderer_);
     while (true) {
+        const std::uint64_t start = SDL_GetPerformanceCounter();
         events_.clear();
         events_.swap(after_modal_);
-        if (quit_ || !collect_events()) return;
-        world_.run_frame(events_, canvas_);
+        if (quit_ || !collect_events()) break;
+        if (options_.scripted_input) options_.scripted_input(events_);
+        drawn_.clear();
+        world_.run_frame(events_, drawn_);
+        // A still scene draws what is on screen already: leave it there.
+        const bool present = stale_ || !(drawn_ == shown_);
+        if (present) drawn_.replay(canvas_);
         // A scene change takes effect at the end of the frame.
         follow_scene(title);
-        SDL_RenderPresent(renderer_);
-        wait_until(pacer.next_deadline(SDL_GetPerformanceCounter(), world_.frame_rate()));
+        const std::uint64_t before_present = SDL_GetPerformanceCounter();
+        if (present) {
+            SDL_RenderPresent(renderer_);
+            std::swap(drawn_, shown_);
+            stale_ = false;
+            if (!stats.presented_yet()) {
+                stats.first_present(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
+            }
+        }
+        const std::uint64_t end = SDL_GetPerformanceCounter();
+        stats.frame(start, before_present, end, present);
+        wait_until(pacer, pacer.next_deadline(end, world_.frame_rate()));
     }
+    if (!options_.frame_stats.empty() && !stats.write(options_.frame_stats))
+        std::cerr << "gleamhollow: cannot write the frame timings to " << options_.frame_stats.string() << '\n';
 }
 
 // The window title names the scene, and the logical size is the scene's, so
@@ -231,7 +289,16 @@ void WindowRun::follow_scene(const std::string& title) {
     if (scene.width > 0 && scene.height > 0 && (scene.width != logical_w_ || scene.height != logical_h_)) {
         logical_w_ = scene.width;
         logical_h_ = scene.height;
-        SDL_RenderSetLogicalSize(renderer_, logical_w_, logical_h_);
+        SDL_RenderSetLogicalSize(renderer_, logical_w_, logical_h_ + engine::head_up_bar_height);
+    }
+    // Whole factors only where the window holds the scene at least once:
+    // a smaller window shrinks it rather than cutting it off.
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    const bool whole = !smooth_ && out_w >= logical_w_ && out_h >= logical_h_ + engine::head_up_bar_height;
+    if (whole != whole_factors_) {
+        whole_factors_ = whole;
+        SDL_RenderSetIntegerScale(renderer_, whole ? SDL_TRUE : SDL_FALSE);
     }
 }
 
@@ -240,6 +307,7 @@ void WindowRun::follow_scene(const std::string& title) {
 // key, a click or a tap (touches arrive as clicks) dismisses it. The press
 // that dismisses never reaches the game; keys let go meanwhile do.
 void WindowRun::show_modal(std::string_view text) {
+    stale_ = true;  // the box covers what was on screen
     follow_scene(title_);
     MessageOverCanvas canvas(canvas_, text);
     while (true) {
@@ -266,16 +334,48 @@ void WindowRun::show_modal(std::string_view text) {
     }
 }
 
-void WindowRun::wait_until(std::uint64_t deadline) {
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+// A yes-or-no question shown as the message box is: Y or Enter, or a click
+// on the left half of the window, answer yes; N or Escape, or a click on the
+// right half, answer no. Closing the window meanwhile answers no.
+bool WindowRun::ask_modal(std::string_view question) {
+    stale_ = true;  // the box covers what was on screen
+    follow_scene(title_);
+    MessageOverCanvas canvas(canvas_, question, "Y, Enter or the left half: yes     N, Escape or the right half: no");
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
     while (true) {
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        if (now >= deadline) return;
-        const std::uint64_t ms = (deadline - now) * 1000 / frequency;
-        // Sleeping is coarse; the last two milliseconds are waited out.
-        if (ms > 2) SDL_Delay(static_cast<Uint32>(ms - 2));
-        else SDL_Delay(0);
+        world_.render(canvas);
+        SDL_RenderPresent(renderer_);
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, 100)) continue;
+        do {
+            switch (e.type) {
+                case SDL_QUIT: quit_ = true; return false;
+                case SDL_KEYDOWN: {
+                    if (e.key.repeat) break;
+                    const SDL_Keycode k = e.key.keysym.sym;
+                    const bool yes = k == SDLK_y || k == SDLK_RETURN || k == SDLK_KP_ENTER;
+                    const bool no = k == SDLK_n || k == SDLK_ESCAPE;
+                    if (!yes && !no) break;
+                    swallowed_.insert(e.key.keysym.scancode);
+                    return yes;
+                }
+                case SDL_KEYUP:
+                    if (swallowed_.erase(e.key.keysym.scancode)) break;
+                    keys_.release(game_key(e.key.keysym.sym),
+                                  {keyboard_device, static_cast<std::uint32_t>(e.key.keysym.scancode)}, after_modal_);
+                    break;
+                case SDL_MOUSEBUTTONUP: return e.button.x < width / 2;
+                default: break;
+            }
+        } while (SDL_PollEvent(&e));
     }
+}
+
+void WindowRun::wait_until(const FramePacer& pacer, std::uint64_t deadline) {
+    // One sleep to the deadline; woken early (a signal), it sleeps the rest.
+    while (const std::uint64_t us = pacer.sleep_microseconds(SDL_GetPerformanceCounter(), deadline))
+        std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
 bool WindowRun::collect_events() {
@@ -283,19 +383,19 @@ bool WindowRun::collect_events() {
     bool open = true;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT: if (world_.may_quit()) open = false; break;
             case SDL_KEYDOWN: key(e.key, true); break;
             case SDL_KEYUP: key(e.key, false); break;
-            case SDL_MOUSEMOTION: pointer(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEMOTION: pointer(e.motion.x, e.motion.y - engine::head_up_bar_height); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
-                pointer(e.button.x, e.button.y);
+                pointer(e.button.x, e.button.y - engine::head_up_bar_height);
                 engine::InputEvent b;
                 b.type = e.type == SDL_MOUSEBUTTONDOWN ? engine::EventType::button_down : engine::EventType::button_up;
                 b.button = e.button.button == SDL_BUTTON_LEFT ? engine::Button::left : engine::Button::right;
                 b.x = e.button.x;
-                b.y = e.button.y;
+                b.y = e.button.y - engine::head_up_bar_height;
                 events_.push_back(b);
                 break;
             }
@@ -316,7 +416,20 @@ bool WindowRun::collect_events() {
                 if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick(e.caxis.which, it->second, true, e.caxis.value);
                 break;
             }
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: stale_ = true; break;
             case SDL_WINDOWEVENT:
+                // Uncovered, resized or back from hiding: what the window
+                // showed may be gone, so the next frame is drawn afresh.
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: stale_ = true; break;
+                    default: break;
+                }
                 // Keys let go while another window has the focus never
                 // arrive; let go of everything rather than leave keys stuck.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -340,6 +453,11 @@ void WindowRun::key(const SDL_KeyboardEvent& e, bool down) {
         if (sym == SDLK_F11 || (enter && (e.keysym.mod & KMOD_ALT))) {
             swallowed_.insert(code);
             toggle_fullscreen();
+            return;
+        }
+        if (sym == SDLK_m) {
+            swallowed_.insert(code);
+            services_.toggle_mute();
             return;
         }
         keys_.press(game_key(sym), {keyboard_device, static_cast<std::uint32_t>(code)}, events_);
@@ -393,7 +511,9 @@ void WindowRun::stick(SDL_JoystickID id, Pad& pad, bool vertical, int value) {
 
 void WindowRun::toggle_fullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+        remember_fullscreen(world_.files, !full);
+    stale_ = true;
 }
 
 // The scene's size, shrunk (aspect kept) to fit the usable desktop with room
@@ -430,9 +550,9 @@ int run_window(engine::World& world, const WindowOptions& options) {
     const std::filesystem::path assets = options.assets.empty() ? find_assets_dir() : options.assets;
 
     int w = 0, h = 0;
-    initial_window_size(world.scene_width(), world.scene_height(), w, h);
+    initial_window_size(world.scene_width(), world.scene_height() + engine::head_up_bar_height, w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullscreen || remembered_fullscreen(world.files)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SdlOwned<SDL_Window> window(SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
     SdlOwned<SDL_Renderer> renderer;
@@ -444,8 +564,11 @@ int run_window(engine::World& world, const WindowOptions& options) {
         std::cerr << "gleamhollow: cannot open the game window: " << SDL_GetError() << '\n';
         return 1;
     }
-    SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height());
-    WindowRun run(world, window.get(), renderer.get(), assets);
+    set_window_icon(window.get(), world.pictures);
+    SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height() + engine::head_up_bar_height);
+    WindowRun run(world, window.get(), renderer.get(), assets, options);
+    run.set_volume(options.volume);
+    run.set_smooth(options.smooth);
     run.run(options.title);
     return 0;
 }

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for the given number of seconds each (default 60),
+# one after the other, and stops at the first finding.
+#
+#   scripts/fuzz.sh [SECONDS] [TARGET ...]
+#
+# Builds the fuzz preset (clang with libFuzzer; on Debian `apt-get install -y
+# clang` brings both), seeds each target's corpus in build/fuzz/corpus/ from
+# the repository's own files, and feeds it the target's dictionary from
+# fuzz/. A finding is left in build/fuzz/findings/ and the script exits
+# non-zero; turn it into a small fixture in the unit tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+shift || true
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(scene_file_fuzz input_script_fuzz progress_file_fuzz progress_values_fuzz)
+fi
+
+if ! command -v clang++ >/dev/null; then
+  echo "fuzzing needs clang with libFuzzer: apt-get install -y clang" >&2
+  exit 1
+fi
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "${JOBS:-6}"
+
+# The repository's own files each target starts from.
+seeds() {
+  case "$1" in
+    scene_file_fuzz) ls levels/*.scene ;;
+    input_script_fuzz) ls levels/solutions/*.input ;;
+    progress_file_fuzz) ls fuzz/seeds/progress_file/* ;;
+    progress_values_fuzz) ls fuzz/seeds/progress_values/* ;;
+    *) echo "no seeds known for $1" >&2; return 1 ;;
+  esac
+}
+
+mkdir -p build/fuzz/findings
+for target in "${targets[@]}"; do
+  corpus="build/fuzz/corpus/$target"
+  mkdir -p "$corpus"
+  for f in $(seeds "$target"); do cp "$f" "$corpus/"; done
+  echo "== $target: $seconds s"
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    "build/fuzz/fuzz/$target" "$corpus" \
+      -dict="fuzz/${target%_fuzz}.dict" \
+      -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 \
+      -artifact_prefix="build/fuzz/findings/$target-"
+done
+echo "no findings"

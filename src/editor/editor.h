@@ -1,0 +1,78 @@
+// The level editor: inside a running level scene the edit button switches
+// edit mode on (play stops; a cursor, an item palette and the load, save and
+// test-play buttons appear) and off again. The cursor paints element kinds
+// into the grid; the grid goes to the one level file and comes back from it;
+// painting can be undone and redone; a test-play plays the edited grid and
+// records its input, which --export-level turns into a scene file with its
+// solution script.
+//
+// Who calls what: install_editor (install.cpp) hooks the kinds and the scene
+// steps onto a Game; the buttons and the cursor call the operations below;
+// tests call them directly as well.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/types.h"
+
+namespace game {
+
+class Game;
+struct GameKind;
+
+inline constexpr std::string_view level_file_name = "LevelDat001";
+// The last test-play that reached the exit: the scene it played and its input.
+inline constexpr std::string_view test_play_file_name = "LevelTest001";
+inline constexpr int palette_items = 72;
+
+// ---- the palette (palette.cpp) ---------------------------------------------
+// The element kind of a palette item; o_empty for any number outside 0..71.
+const GameKind& item_no2object(const Game& g, std::int64_t item_no);
+
+// ---- edit mode (edit_mode.cpp) ---------------------------------------------
+bool in_edit_mode(const Game& g);
+// The edit button's click: level_current := 0, then edit mode on or off
+// (off asks first while edits are unsaved, and stays on when told no).
+void click_edit_button(Game& g);
+void switch_edit_mode_on(Game& g);
+void switch_edit_mode_off(Game& g);
+// Edits not yet in the level file.
+bool has_unsaved_edits(const Game& g);
+
+// ---- painting and its history (cursor.cpp, history.cpp) --------------------
+// Puts a new element of the kind into an editable cell, as the cursor does.
+// Outside the editable rectangle (columns 1..maxdx-3, rows 1..maxdy-3) it
+// does nothing and returns false.
+bool paint_cell(Game& g, std::int64_t column, std::int64_t row, const GameKind& kind);
+// One stroke (a right-button drag, or a touch near the cursor) is one step.
+bool undo_stroke(Game& g);
+bool redo_stroke(Game& g);
+inline constexpr std::size_t undo_depth = 128;
+
+// ---- the level file (level_file.cpp) ---------------------------------------
+// Writes the whole grid, border included; false when it could not be written.
+bool editlevel_save(Game& g);
+// Replaces the grid from the level file; every new element gets the owner.
+// false (and the grid untouched) when the file is missing, damaged, of
+// another header or of dimensions no scene can have.
+bool editlevel_load(Game& g, engine::Handle owner);
+// The load button: asks first while edits are unsaved.
+void click_load_button(Game& g);
+
+// ---- test-play and export (test_play.cpp) ----------------------------------
+bool in_test_play(const Game& g);
+// Remembers the edited grid and plays it as a scene of its own, recording the
+// input; leaving the test (the exit, a restart, the edit or test button)
+// brings the edited grid back in edit mode.
+void start_test_play(Game& g);
+void end_test_play(Game& g);
+// Writes the last test-play that reached the exit from the data folder's
+// test-play file as SCENE_FILE and its solution script as solutions/STEM.input
+// beside it. Empty on success, else a one-line message.
+std::string export_level(const std::filesystem::path& data_dir, const std::filesystem::path& scene_file);
+
+}  // namespace game

@@ -1,0 +1,83 @@
+// The head-up bar: what it shows on maps and in levels, and that it lies
+// above the play field, never over a cell.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "art/hud.h"
+#include "platform/sdl/offscreen.h"
+#include "player/caves.h"
+
+namespace {
+
+std::string shown(const std::vector<game::BarItem>& items) {
+    std::string s;
+    for (const game::BarItem& i : items) {
+        if (!s.empty()) s += " | ";
+        s += std::string(i.icon) + (i.icon == "star" ? std::to_string(i.frame) : "") + " " + i.text;
+    }
+    return s;
+}
+
+// The fixture's scene is scene 1; named as the first level scene, it is a
+// level, otherwise it counts as a map.
+fixture::Scene level(bool as_level) {
+    fixture::Scene s(caves::scene({"####", "#P #", "####"}));
+    if (as_level) s->scenes[1].name = "dirt_and_emeralds";
+    return s;
+}
+
+TEST(HeadUpBar, ShowsWhatTheSceneAndTheInventoryCallFor) {
+    struct Case {
+        bool as_level;
+        std::int64_t time, time_hard, dynamite, red, blue, white;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {false, 90, 20, 3, 1, 0, 0, "star1 7"},
+        {true, -1, 0, 0, 0, 0, 0, " LEVEL 1 | gem_emerald 12 | star2 30"},
+        {true, 90, 0, 0, 0, 0, 0, " LEVEL 1 | gem_emerald 12 | star2 30 | hud_time 90"},
+        {true, 90, 20, 0, 0, 0, 0, " LEVEL 1 | gem_emerald 12 | star2 30 | hud_time 90 | star3 20"},
+        {true, -1, 20, 0, 0, 0, 0, " LEVEL 1 | gem_emerald 12 | star2 30"},
+        {true, -1, 0, 2, 1, 1, 3,
+         " LEVEL 1 | gem_emerald 12 | star2 30 | o_dynamite_collectable 2 | o_key_red  | o_key_blue  | o_key_white 3"},
+    };
+    for (const Case& c : cases) {
+        fixture::Scene s = level(c.as_level);
+        s->level_stars_total = 7;
+        s->emeraldscore = 12;
+        s->emeraldscore_hard = 30;
+        s->level_time = c.time;
+        s->level_time_hard = c.time_hard;
+        s->player_dynamite = c.dynamite;
+        s->player_key_red = c.red;
+        s->player_key_blue = c.blue;
+        s->player_keys = c.white;
+        EXPECT_EQ(shown(game::head_up_items(s.game())), c.expected);
+    }
+}
+
+TEST(HeadUpBar, LiesAboveThePlayFieldAndCoversNoCell) {
+    fixture::Scene s = level(true);
+    s.ticks(2);
+    const int bar = engine::head_up_bar_height;
+    platform::OffscreenRenderer shot(s->scene_width(), s->scene_height() + bar, s->pictures, "/nonexistent");
+    shot.canvas().set_bar_height(bar);
+    s->render(shot.canvas());
+    // Below the bar lies the field exactly as it is drawn with no head-up
+    // display at all.
+    platform::OffscreenRenderer plain(s->scene_width(), s->scene_height(), s->pictures, "/nonexistent");
+    s->controller()->visible = false;
+    s->render(plain.canvas());
+    for (int y = 0; y < s->scene_height(); ++y)
+        for (int x = 0; x < s->scene_width(); ++x) ASSERT_EQ(shot.pixel(x, y + bar), plain.pixel(x, y)) << x << "," << y;
+    // The bar has ink of its own (the pixel font and icons).
+    int lit = 0;
+    for (int y = 0; y < bar; ++y)
+        for (int x = 0; x < s->scene_width(); ++x)
+            if (shot.pixel(x, y).r > 200) ++lit;
+    EXPECT_GT(lit, 50);
+}
+
+}  // namespace
