@@ -24,7 +24,7 @@ run() {
 runs=()
 for solution in levels/solutions/*.input; do
   name="$(basename "$solution" .input)"
-  # A level may have several solutions: NAME.input, NAME.2.input, ...
+  # A level may have several solutions: NAME.exit.input, NAME.blue.input, ...
   scene="levels/${name%%.*}.scene"
   [ -f "$scene" ] || { echo "no scene for $solution" >&2; exit 2; }
   runs+=("--headless --scene $scene --input $solution --frames 3000 --hash")

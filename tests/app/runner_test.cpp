@@ -149,11 +149,36 @@ TEST(Options, UnknownOptionsAndBadValuesAreRefused) {
     EXPECT_EQ(app::parse_options({"--dump", "-", "--dump-every", "week"}, o),
               "option --dump-every takes tick or frame, not 'week'");
     EXPECT_EQ(app::parse_options({"--frames", "3", "--ticks", "2"}, o), "give either --frames or --ticks, not both");
+    EXPECT_EQ(app::parse_options({"--headless", "--via-map"}, o), "option --via-map needs --headless and --scene");
+    EXPECT_EQ(app::parse_options({"--via-map", "--scene", "cave"}, o), "option --via-map needs --headless and --scene");
+    EXPECT_EQ(app::parse_options({"--check-level", "a.scene", "--check-level", "b.scene"}, o), "");
+    EXPECT_EQ(o.check_levels, (std::vector<std::string>{"a.scene", "b.scene"}));
     EXPECT_EQ(app::parse_options({"--volume", "40", "--smooth"}, o), "");
     EXPECT_EQ(*o.volume, 40);
     EXPECT_TRUE(o.smooth);
     EXPECT_EQ(app::parse_options({"--volume", "101"}, o), "option --volume needs a whole number from 0 to 100, not '101'");
     EXPECT_EQ(app::parse_options({"--volume", "loud"}, o), "option --volume needs a whole number from 0 to 100, not 'loud'");
+}
+
+// Entered from the first map (no tile opens a scene of its own file), a cave
+// left through its exit ends the run at once with the star results still in
+// the globals; one never left runs to the frame limit and fails.
+TEST(Runner, ViaTheMapEndsAsSoonAsTheSceneIsLeft) {
+    const auto scene = write("exit_cave.scene", "scene exit_cave\nsize 5 4\nset level_time 30\nmap\n#####\n#P X#\n#####\nend\n");
+    const auto input = write("right.input", "t 1 key_down right\nt 2+5 key_up right\n");
+    const Outcome left = run({"--headless", "--via-map", "--scene", scene.string(), "--input", input.string(), "--dump", "-"});
+    ASSERT_EQ(left.status, 0) << left.err;
+    const nlohmann::json d = nlohmann::json::parse(left.out);
+    EXPECT_EQ(d["scene"], "Overworld1");
+    EXPECT_EQ(d["left_scene"]["scene"], "exit_cave");
+    EXPECT_EQ(d["left_scene"]["left"], true);
+    EXPECT_EQ(d["left_scene"]["restarts"], 0);
+    EXPECT_EQ(d["globals"]["level_star1"], 1);
+
+    const Outcome stayed = run({"--headless", "--via-map", "--scene", scene.string(), "--frames", "300", "--dump", "-"});
+    EXPECT_EQ(stayed.status, 1);
+    EXPECT_NE(stayed.err.find("without leaving exit_cave"), std::string::npos) << stayed.err;
+    EXPECT_EQ(nlohmann::json::parse(stayed.out)["left_scene"]["left"], false);
 }
 
 TEST(Options, TheBinaryExitsWithStatusTwoAndTheUsageOnABadOption) {
