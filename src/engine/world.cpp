@@ -112,6 +112,10 @@ namespace {
 
 bool placed_earlier(const Object* a, const Object* b) { return a->seq < b->seq; }
 
+// How many entries appended out of order a kind change searches one by one
+// before it puts the list back in order instead.
+constexpr std::size_t late_entries_searched = 64;
+
 }  // namespace
 
 void World::add_to_kind_list(Object& o) {
@@ -159,8 +163,9 @@ void World::change_kind(Object& o, const Kind& kind) {
     const auto old_id = static_cast<std::size_t>(o.kind->id);
     auto& old_list = by_kind_[old_id];
     std::size_t& ordered = in_order_[old_id];
-    // The object is among those appended out of order, which are few, or
-    // else in the ordered part.
+    // The object is among those appended out of order, searched one by one
+    // while they are few, or else in the ordered part.
+    if (old_list.size() - ordered > late_entries_searched) put_in_order(old_id);
     const auto ordered_end = old_list.begin() + static_cast<std::ptrdiff_t>(ordered);
     if (auto late = std::find(ordered_end, old_list.end(), &o); late != old_list.end()) {
         old_list.erase(late);

@@ -190,6 +190,22 @@ TEST(Objects, KindListsStayInPlacementOrderWhateverOrderObjectsTurnIn) {
     }
 }
 
+// A long run of objects turned in reverse placement order, some of them
+// turned back before anything reads the lists.
+TEST(Objects, ALongRunTurnedAgainstPlacementOrderIsListedInOrder) {
+    LogWorld w;
+    w.start(0);
+    std::vector<Probe*> made;
+    for (int i = 0; i < 300; ++i) made.push_back(&w.probe(w.a, ""));
+    for (std::size_t i = made.size(); i-- > 0;) w.change_kind(*made[i], w.b);
+    for (std::size_t i = 0; i < made.size(); i += 3) w.change_kind(*made[i], w.a);
+    // Every third object, from the first, is back in a.
+    std::vector<engine::Object*> in_a, in_b;
+    for (std::size_t i = 0; i < made.size(); ++i) (i % 3 == 0 ? in_a : in_b).push_back(made[i]);
+    EXPECT_EQ(w.objects_of(w.a), in_a);
+    EXPECT_EQ(w.objects_of(w.b), in_b);
+}
+
 TEST(Objects, ACopyHasEveryFieldOfItsSourceAndAnIdentityOfItsOwn) {
     LogWorld w;
     w.a.create = [](engine::World& world, engine::Object&) { LogWorld::logw(world, "created"); };
