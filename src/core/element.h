@@ -44,7 +44,7 @@ struct Record {
     std::int16_t emeraldvalue = 0;           // gem points when collected
     // Creatures (the player uses oldposx/oldposy too).
     std::int16_t movementpattern = 0, oldposx = 0, oldposy = 0;
-    // Amoeba, machines, alien wheels (their larger counts below).
+    // Machines and alien wheels (the machines' larger count below).
     std::int16_t machine_state = 0, alien_wheel_time = 0;
     // The player.
     std::int16_t try_move_x = 0, try_move_y = 0, move_x = 0, move_y = 0, move_diagonal_laststep = 0;
