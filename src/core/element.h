@@ -24,9 +24,10 @@ struct Record {
     // counts and cell numbers are 16-bit: scenes hold at most 1024 cells a
     // side.
     Typus typus;                             // family (see typus.h)
-    std::uint8_t hateamoba = 0, hateplayer = 0, collectable = 0, roundish = 1;
-    std::uint8_t living = 0, burnable = 0, explosive = 0, knockothers = 0;
+    std::uint8_t hateamoba = 0, collectable = 0, roundish = 1, living = 0, explosive = 0;
+    std::int16_t die_when_surrounded = 0;    // amoeba: enclosure counter
     std::int16_t posx = -1, posy = -1;       // the element's cell, -1 when not placed
+    std::int32_t grow = 0;                   // amoeba: ticks to the next growth attempt
     // The acted mark and wait counter (`dirty`), kept as the count of commit
     // passes at which it is down to 0: read and set it through Game::dirty
     // and Game::set_dirty.
@@ -35,13 +36,16 @@ struct Record {
     std::int16_t pushable = 0, pushabley = 0;  // travel given by a sideways / vertical push
     std::int16_t drift = 0, drifty = 0;        // travel still to go (cells, signed)
     std::int16_t pixel_steps = 10;           // frames of glide left
+    // Read only when the player is visited, when a blast reaches an element
+    // and when a drifting element runs into another.
+    std::uint8_t hateplayer = 0, burnable = 0, knockothers = 0;
     // Read only when an alien steps or a gem is taken.
     std::int16_t dirtydelay = 1;             // dirty set after an alien's step
     std::int16_t emeraldvalue = 0;           // gem points when collected
     // Creatures (the player uses oldposx/oldposy too).
     std::int16_t movementpattern = 0, oldposx = 0, oldposy = 0;
-    // Amoeba, machines, alien wheels (their larger counts below).
-    std::int16_t die_when_surrounded = 0, machine_state = 0, alien_wheel_time = 0;
+    // Machines and alien wheels (the machines' larger count below).
+    std::int16_t machine_state = 0, alien_wheel_time = 0;
     // The player.
     std::int16_t try_move_x = 0, try_move_y = 0, move_x = 0, move_y = 0, move_diagonal_laststep = 0;
     std::int32_t distance2lever = 0;         // machines: steps to the driving lever
@@ -55,7 +59,7 @@ struct Record {
     // next_item_to_suck_in of a kind that carries them means the element itself.
     engine::Handle content, next_item_to_suck_in;
     std::string_view string_content;
-    std::int32_t grow = 0, amoba_grow_speed = 0;  // amoeba growth countdown and speed (ticks)
+    std::int32_t amoba_grow_speed = 0;       // amoeba growth speed (ticks)
 };
 
 // Which kind-specific groups of the record a kind carries (for the dump and
@@ -96,6 +100,7 @@ enum CellTrait : std::uint8_t {
     cell_container = 1u << 3,      // family "container"
     cell_roundish = 1u << 4,       // roundish 1
     cell_heavy = 1u << 5,          // family "gem", "rock", "bomb" or "nut"
+    cell_amoeba = 1u << 6,         // family "amoba" (the tick fetches its colour early)
 };
 
 inline constexpr FamilySet heavy_families = {"gem", "rock", "bomb", "nut"};
@@ -107,6 +112,7 @@ inline std::uint8_t cell_traits_of(const Record& e) {
     if (e.typus == "container") t |= cell_container;
     if (e.roundish == 1) t |= cell_roundish;
     if (heavy_families.contains(e.typus)) t |= cell_heavy;
+    if (e.typus == "amoba") t |= cell_amoeba;
     return t;
 }
 

@@ -58,6 +58,13 @@ void prefetch(const Thing* t) {
     if (t) __builtin_prefetch(&t->handle);
 }
 
+// An amoeba's visit, and its neighbours', also compare its colour, which lies
+// on the record's next line; the cell's hint tells an amoeba without reading
+// the element.
+void prefetch_colour(const Game::Cell& cell, std::uint8_t traits) {
+    if (traits & cell_amoeba) __builtin_prefetch(&cell.thing->colour);
+}
+
 // The visit keeps every element's cell in its record. It is written only
 // when it differs: most elements stand still, and a line that stays clean
 // need not be written back to memory.
@@ -167,10 +174,17 @@ void run_tick(Game& g) {
         const std::uint8_t* column_traits = traits + c * h;
         const std::int64_t ahead = c + step;
         const Game::Cell* next = ahead >= 0 && ahead < w ? level + ahead * h : nullptr;
+        const std::uint8_t* next_traits = next ? traits + ahead * h : nullptr;
         if (next)
-            for (std::int64_t r = h - 1; r >= std::max<std::int64_t>(0, h - prefetch_rows); --r) prefetch(next[r].thing);
+            for (std::int64_t r = h - 1; r >= std::max<std::int64_t>(0, h - prefetch_rows); --r) {
+                prefetch(next[r].thing);
+                prefetch_colour(next[r], next_traits[r]);
+            }
         for (std::int64_t r = h - 1; r >= 1; --r) {
-            if (next && r >= prefetch_rows) prefetch(next[r - prefetch_rows].thing);
+            if (next && r >= prefetch_rows) {
+                prefetch(next[r - prefetch_rows].thing);
+                prefetch_colour(next[r - prefetch_rows], next_traits[r - prefetch_rows]);
+            }
             if (!(column_traits[r] & cell_concerns_tick)) {
                 check_passed_over(column[r], c, r);
                 continue;

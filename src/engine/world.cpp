@@ -25,6 +25,7 @@ void World::release_all_objects() {
     }
     order_.clear();
     for (auto& list : by_kind_) list.clear();
+    for (std::size_t& n : in_order_) n = 0;
     populated_stale_ = true;
     dead_.clear();
     hovered_.clear();
@@ -69,6 +70,7 @@ void World::register_kind(Kind& kind) {
     kind.id = static_cast<int>(kinds_.size());
     kinds_.push_back(&kind);
     by_kind_.emplace_back();
+    in_order_.push_back(0);
     descendants_.emplace_back();
     for (const Kind* k = &kind; k; k = k->parent) descendants_[static_cast<std::size_t>(k->id)].push_back(&kind);
 }
@@ -106,16 +108,38 @@ Object* World::adopt(const Kind& kind, float x, float y) {
     return o;
 }
 
+namespace {
+
+bool placed_earlier(const Object* a, const Object* b) { return a->seq < b->seq; }
+
+// How many entries appended out of order a kind change searches one by one
+// before it puts the list back in order instead.
+constexpr std::size_t late_entries_searched = 64;
+
+}  // namespace
+
 void World::add_to_kind_list(Object& o) {
-    auto& list = by_kind_[static_cast<std::size_t>(o.kind->id)];
+    const auto id = static_cast<std::size_t>(o.kind->id);
+    auto& list = by_kind_[id];
     if (list.empty()) populated_stale_ = true;
-    if (list.empty() || list.back()->seq < o.seq) {
-        list.push_back(&o);
-    } else {
-        auto at = std::lower_bound(list.begin(), list.end(), o.seq,
-                                   [](const Object* a, std::uint64_t s) { return a->seq < s; });
-        list.insert(at, &o);
-    }
+    const bool keeps_order = in_order_[id] == list.size() && (list.empty() || list.back()->seq < o.seq);
+    list.push_back(&o);
+    if (keeps_order) in_order_[id] = list.size();
+}
+
+void World::put_in_order(std::size_t id) const {
+    auto& list = by_kind_[id];
+    std::size_t& ordered = in_order_[id];
+    if (ordered == list.size()) return;
+    const auto tail = list.begin() + static_cast<std::ptrdiff_t>(ordered);
+    std::sort(tail, list.end(), placed_earlier);
+    std::inplace_merge(list.begin(), tail, list.end(), placed_earlier);
+    ordered = list.size();
+}
+
+const std::vector<Object*>& World::kind_list(std::size_t id) const {
+    put_in_order(id);
+    return by_kind_[id];
 }
 
 Object* World::make(const Kind& kind, float x, float y) {
@@ -136,10 +160,20 @@ void World::remove(Object& o) {
 
 void World::change_kind(Object& o, const Kind& kind) {
     if (o.kind == &kind) return;
-    auto& old_list = by_kind_[static_cast<std::size_t>(o.kind->id)];
-    auto at = std::lower_bound(old_list.begin(), old_list.end(), o.seq,
-                               [](const Object* a, std::uint64_t s) { return a->seq < s; });
-    if (at != old_list.end() && *at == &o) old_list.erase(at);
+    const auto old_id = static_cast<std::size_t>(o.kind->id);
+    auto& old_list = by_kind_[old_id];
+    std::size_t& ordered = in_order_[old_id];
+    // The object is among those appended out of order, searched one by one
+    // while they are few, or else in the ordered part.
+    if (old_list.size() - ordered > late_entries_searched) put_in_order(old_id);
+    const auto ordered_end = old_list.begin() + static_cast<std::ptrdiff_t>(ordered);
+    if (auto late = std::find(ordered_end, old_list.end(), &o); late != old_list.end()) {
+        old_list.erase(late);
+    } else if (auto at = std::lower_bound(old_list.begin(), ordered_end, &o, placed_earlier);
+               at != ordered_end && *at == &o) {
+        old_list.erase(at);
+        --ordered;
+    }
     if (old_list.empty()) populated_stale_ = true;
     o.kind = &kind;
     if (!kind.picture.empty()) o.picture = kind.picture;
@@ -166,7 +200,7 @@ std::vector<Object*> World::objects_of(const Kind& kind) const {
     if (kind.id < 0) return out;
     const auto& family = descendants_[static_cast<std::size_t>(kind.id)];
     for (const Kind* k : family) {
-        for (Object* o : by_kind_[static_cast<std::size_t>(k->id)])
+        for (Object* o : kind_list(static_cast<std::size_t>(k->id)))
             if (o->alive) out.push_back(o);
     }
     if (family.size() > 1)
@@ -401,7 +435,7 @@ std::vector<Object*> World::objects_where(bool (*wanted)(const Kind&), bool ever
     }
     for (const Kind* k : populated_) {
         if (!wanted(*k) || (!every_kind && !takes_part(*k))) continue;
-        const auto& list = by_kind_[static_cast<std::size_t>(k->id)];
+        const auto& list = kind_list(static_cast<std::size_t>(k->id));
         several = several || (!out.empty() && !list.empty());
         for (Object* o : list)
             if (o->alive && o->active) out.push_back(o);
@@ -598,8 +632,10 @@ void World::sweep() {
     for (const Object* o : dead_) touched[static_cast<std::size_t>(o->kind->id)] = true;
     for (std::size_t k = 0; k < by_kind_.size(); ++k) {
         if (!touched[k]) continue;
+        put_in_order(k);
         auto& list = by_kind_[k];
         list.erase(std::remove_if(list.begin(), list.end(), [](const Object* o) { return !o->alive; }), list.end());
+        in_order_[k] = list.size();
         if (list.empty()) populated_stale_ = true;
     }
     hovered_.erase(std::remove_if(hovered_.begin(), hovered_.end(), [](const Object* o) { return !o->alive; }),

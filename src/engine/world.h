@@ -286,6 +286,9 @@ private:
 
     Object* adopt(const Kind& kind, float x, float y);
     void add_to_kind_list(Object& o);
+    // A kind's list in placement order, its late entries sorted in first.
+    const std::vector<Object*>& kind_list(std::size_t id) const;
+    void put_in_order(std::size_t id) const;
     void enter_scene(int number);
     void run_timers();
     void handle_input(std::span<const InputEvent> events);
@@ -311,7 +314,15 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
     std::vector<Object*> order_;                 // placement order, may hold dead
-    std::vector<std::vector<Object*>> by_kind_;  // by kind id, placement order
+    // By kind id. An object is added to the end of its kind's list; one
+    // placed earlier than the list's last (a kind changed, most often a drop
+    // turning into amoeba where it lands, many in one tick) leaves the list
+    // out of order from there, and it is put back in placement order only
+    // when it is next read. Kept in order on every change, such lists made
+    // a tick that lands many drops nearly quadratic. in_order_ holds the
+    // length of each list's ordered part.
+    mutable std::vector<std::vector<Object*>> by_kind_;
+    mutable std::vector<std::size_t> in_order_;
     // The kinds whose lists are not empty, in registration order; remade
     // when a list has become empty or stopped being so.
     mutable std::vector<const Kind*> populated_;

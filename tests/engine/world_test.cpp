@@ -141,6 +141,72 @@ TEST(Objects, TurningIntoAnotherKindKeepsEveryFieldAndRunsNoCreationStep) {
     EXPECT_EQ(w.objects_of(w.b).front(), &p);
 }
 
+// Objects turned into a kind out of placement order (as drops landing in a
+// scan that runs against the order they were made in), turned back, removed:
+// each kind lists its living objects once each, in placement order.
+TEST(Objects, KindListsStayInPlacementOrderWhateverOrderObjectsTurnIn) {
+    struct Step {
+        char op;  // 'b': turn into b, 'a': turn into a, 'x': remove, 'f': run a frame
+        std::size_t object;
+        const char* a_then;
+        const char* b_then;
+    };
+    const Step steps[] = {
+        {'b', 5, "p0 p1 p2 p3 p4 ", "p5 "},
+        {'b', 3, "p0 p1 p2 p4 ", "p3 p5 "},
+        {'b', 1, "p0 p2 p4 ", "p1 p3 p5 "},
+        {'a', 3, "p0 p2 p3 p4 ", "p1 p5 "},
+        {'b', 4, "p0 p2 p3 ", "p1 p4 p5 "},
+        {'b', 0, "p2 p3 ", "p0 p1 p4 p5 "},
+        {'x', 4, "p2 p3 ", "p0 p1 p5 "},
+        {'f', 0, "p2 p3 ", "p0 p1 p5 "},
+        {'a', 1, "p1 p2 p3 ", "p0 p5 "},
+        {'a', 5, "p1 p2 p3 p5 ", "p0 "},
+        {'b', 2, "p1 p3 p5 ", "p0 p2 "},
+    };
+    // Once reading the lists after every step, once only at the end, where
+    // every change is still waiting to be put in order.
+    for (const bool read_each : {true, false}) {
+        LogWorld w;
+        w.start(0);
+        std::vector<Probe*> made;
+        for (const char* n : {"p0", "p1", "p2", "p3", "p4", "p5"}) made.push_back(&w.probe(w.a, n));
+        const auto listed = [&](engine::Kind& k) {
+            std::string out;
+            for (engine::Object* o : w.objects_of(k)) out += LogWorld::name(*o) + " ";
+            EXPECT_EQ(w.count_of(k), w.objects_of(k).size());
+            return out;
+        };
+        for (const Step& s : steps) {
+            if (s.op == 'b') w.change_kind(*made[s.object], w.b);
+            if (s.op == 'a') w.change_kind(*made[s.object], w.a);
+            if (s.op == 'x') w.remove(*made[s.object]);
+            if (s.op == 'f') w.frame();
+            if (!read_each) continue;
+            EXPECT_EQ(listed(w.a), s.a_then) << s.op << s.object;
+            EXPECT_EQ(listed(w.b), s.b_then) << s.op << s.object;
+        }
+        EXPECT_EQ(listed(w.a), steps[std::size(steps) - 1].a_then);
+        EXPECT_EQ(listed(w.b), steps[std::size(steps) - 1].b_then);
+    }
+}
+
+// A long run of objects turned in reverse placement order, some of them
+// turned back before anything reads the lists.
+TEST(Objects, ALongRunTurnedAgainstPlacementOrderIsListedInOrder) {
+    LogWorld w;
+    w.start(0);
+    std::vector<Probe*> made;
+    for (int i = 0; i < 300; ++i) made.push_back(&w.probe(w.a, ""));
+    for (std::size_t i = made.size(); i-- > 0;) w.change_kind(*made[i], w.b);
+    for (std::size_t i = 0; i < made.size(); i += 3) w.change_kind(*made[i], w.a);
+    // Every third object, from the first, is back in a.
+    std::vector<engine::Object*> in_a, in_b;
+    for (std::size_t i = 0; i < made.size(); ++i) (i % 3 == 0 ? in_a : in_b).push_back(made[i]);
+    EXPECT_EQ(w.objects_of(w.a), in_a);
+    EXPECT_EQ(w.objects_of(w.b), in_b);
+}
+
 TEST(Objects, ACopyHasEveryFieldOfItsSourceAndAnIdentityOfItsOwn) {
     LogWorld w;
     w.a.create = [](engine::World& world, engine::Object&) { LogWorld::logw(world, "created"); };
