@@ -87,6 +87,13 @@ public:
     }
     void frames(std::int64_t n) { play("", n); }
 
+    // Every cell's kind, column by column, border included.
+    std::vector<std::string> grid_kinds() const {
+        std::vector<std::string> kinds;
+        for (int c = 0; c < game_->maxdx; ++c)
+            for (int row = 0; row < game_->maxdy; ++row) kinds.push_back(kind_at(c, row));
+        return kinds;
+    }
     std::string kind_at(int c, int r) const {
         const game::Thing* t = game_->cell(c, r);
         return t ? std::string(t->kind->name) : "(none)";

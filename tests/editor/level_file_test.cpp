@@ -21,12 +21,6 @@ const std::string cave =
     "end\n";
 
 
-std::vector<std::string> grid_kinds(Level& r) {
-    std::vector<std::string> kinds;
-    for (std::int64_t c = 0; c < r->maxdx; ++c)
-        for (std::int64_t row = 0; row < r->maxdy; ++row) kinds.push_back(r.kind_at(static_cast<int>(c), static_cast<int>(row)));
-    return kinds;
-}
 
 void write_level_file(game::Game& g, const game::ValueList& values) {
     ASSERT_TRUE(game::string_save_encrypted(g, game::value_list_to_text(values), game::level_file_name));
@@ -41,7 +35,7 @@ TEST(LevelFile, SavePaintLoadGivesTheSavedKindsBackColumnByColumn) {
     r.click_on("o_edit");
     EXPECT_EQ(r.count("o_lava") + r.count("o_TP"), 0u);
     r.click_on("o_savelevel");
-    const std::vector<std::string> saved = grid_kinds(r);
+    const std::vector<std::string> saved = r.grid_kinds();
 
     // Column by column, the border included.
     const auto text = game::string_load_encrypted(g, game::level_file_name);
@@ -58,9 +52,9 @@ TEST(LevelFile, SavePaintLoadGivesTheSavedKindsBackColumnByColumn) {
 
     for (int c : {1, 2, 5, 6}) game::paint_cell(g, c, 1, g.kind_ref("gem_emerald"));
     r.frames(1);
-    ASSERT_NE(grid_kinds(r), saved);
+    ASSERT_NE(r.grid_kinds(), saved);
     r.click_on("o_loadlevel");
-    std::vector<std::string> loaded = grid_kinds(r);
+    std::vector<std::string> loaded = r.grid_kinds();
     EXPECT_EQ(r.kind_at(5, 1), "o_solidLava");
     EXPECT_EQ(r.kind_at(6, 1), "o_solidTP");
     EXPECT_EQ(r.kind_at(1, 1), "o_player");
@@ -107,9 +101,9 @@ TEST(LevelFile, MissingDamagedOrForeignFilesLoadNothing) {
         Level r(cave);
         r.click_on("o_edit");
         k.make(r.game());
-        const std::vector<std::string> before = grid_kinds(r);
+        const std::vector<std::string> before = r.grid_kinds();
         EXPECT_FALSE(game::editlevel_load(r.game(), r->CPUowner)) << k.what;
-        EXPECT_EQ(grid_kinds(r), before) << k.what;
+        EXPECT_EQ(r.grid_kinds(), before) << k.what;
         EXPECT_EQ(r->maxdx, 10) << k.what;
         const bool reported = !r->messages.empty() && r->messages.back() == game::container_corrupted_message;
         EXPECT_EQ(reported, k.reported) << k.what;

@@ -23,12 +23,6 @@ const std::string corridor =
     "end\n";
 
 
-std::vector<std::string> grid_kinds(Level& r) {
-    std::vector<std::string> kinds;
-    for (std::int64_t c = 0; c < r->maxdx; ++c)
-        for (std::int64_t row = 0; row < r->maxdy; ++row) kinds.push_back(r.kind_at(static_cast<int>(c), static_cast<int>(row)));
-    return kinds;
-}
 
 TEST(TestPlay, LeavingTheTestBringsTheEditedGridBackInEditMode) {
     Level r(corridor);
@@ -36,7 +30,7 @@ TEST(TestPlay, LeavingTheTestBringsTheEditedGridBackInEditMode) {
     r.click_on("o_edit");
     game::paint_cell(g, 3, 2, g.kind_ref("o_rock"));
     r.frames(1);
-    const std::vector<std::string> edited = grid_kinds(r);
+    const std::vector<std::string> edited = r.grid_kinds();
     const int edited_scene = g.scene_number();
 
     r.click_on("o_testlevel");
@@ -46,7 +40,7 @@ TEST(TestPlay, LeavingTheTestBringsTheEditedGridBackInEditMode) {
     EXPECT_EQ(g.game_running, 1);
     EXPECT_GT(g.ticks_in_visit, 0);
     r.play("0 key_down down\n30 key_up down\n", 40);  // the player digs into the edited grid
-    EXPECT_NE(grid_kinds(r), edited);
+    EXPECT_NE(r.grid_kinds(), edited);
 
     r.click_on("o_edit");  // the edit button ends the test
     r.frames(1);
@@ -54,7 +48,7 @@ TEST(TestPlay, LeavingTheTestBringsTheEditedGridBackInEditMode) {
     EXPECT_EQ(g.scene_number(), edited_scene);
     EXPECT_EQ(g.game_running, 0);
     EXPECT_EQ(r.count("o_cursor"), 1u);
-    EXPECT_EQ(grid_kinds(r), edited);
+    EXPECT_EQ(r.grid_kinds(), edited);
     EXPECT_TRUE(game::has_unsaved_edits(g));
     EXPECT_FALSE(g.files.exists(game::test_play_file_name));  // it never reached the exit
     EXPECT_TRUE(game::undo_stroke(g));  // the painting before the test can still be undone
@@ -76,7 +70,7 @@ TEST(Export, AFinishedTestPlayBecomesALevelWhoseSolutionReplaysToTheExit) {
     game::paint_cell(g, 6, 1, g.kind_ref("o_exit_open"));
     game::paint_cell(g, 4, 2, g.kind_ref("gem_diamond"));
     r.frames(1);
-    const std::vector<std::string> edited = grid_kinds(r);
+    const std::vector<std::string> edited = r.grid_kinds();
     // The right arrow is already held when the test begins.
     r.play("0 key_down right\n", 1);
     r.click_on("o_testlevel");
@@ -85,7 +79,7 @@ TEST(Export, AFinishedTestPlayBecomesALevelWhoseSolutionReplaysToTheExit) {
     // Through the exit: back in edit mode on the edited grid, the test kept.
     EXPECT_FALSE(game::in_test_play(g));
     EXPECT_EQ(g.game_running, 0);
-    EXPECT_EQ(grid_kinds(r), edited);
+    EXPECT_EQ(r.grid_kinds(), edited);
     ASSERT_TRUE(g.files.exists(game::test_play_file_name));
     EXPECT_EQ(g.level_stars_earned, 0);  // a test earns the campaign nothing
     EXPECT_EQ(g.level_star1, 0);
