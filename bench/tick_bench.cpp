@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/tick.h"
+#include "bench_levels.h"
 
 namespace {
 
@@ -20,59 +21,38 @@ const char* mixed_pick(std::mt19937& rng, int, int) {
 }
 
 std::unique_ptr<game::Game> mixed_level(int size, Pick pick = mixed_pick) {
-    auto g = std::make_unique<game::Game>();
-    engine::SceneDef start;
-    start.name = "start";
-    engine::PlacedObject ctl;
-    ctl.kind = g->k_controller;
-    start.placed.push_back(ctl);
-    engine::SceneDef level;
-    level.name = "mixed";
-    level.width = (size - 2) * game::cell_size;
-    level.height = (size - 2) * game::cell_size;
     std::mt19937 rng(7);
-    for (int c = 0; c < size; ++c) {
-        for (int r = 0; r < size; ++r) {
-            const char* k = pick(rng, c, r);
-            if (c == 0 || r == 0 || c >= size - 2 || r >= size - 2) k = "o_solid";
-            if (!k) continue;
-            engine::PlacedObject p;
-            p.kind = g->kind(k);
-            p.x = static_cast<float>(c * game::cell_size);
-            p.y = static_cast<float>(r * game::cell_size);
-            level.placed.push_back(p);
-        }
-    }
-    g->scenes.push_back(start);
-    g->scenes.push_back(level);
-    g->boot_target = 1;
-    return g;
+    return bench_levels::square_level(size, "mixed", [&](int c, int r) {
+        const char* k = pick(rng, c, r);
+        return c == 0 || r == 0 || c >= size - 2 || r >= size - 2 ? "o_solid" : k;
+    });
 }
 
 std::unique_ptr<game::Game> booted(int size, Pick pick = mixed_pick) {
     auto g = mixed_level(size, pick);
-    g->start(0);
-    g->goto_scene(1);
-    engine::NullCanvas canvas;
-    g->run_frame({}, canvas);
+    bench_levels::enter(*g);
     return g;
+}
+
+// Ticks as in a level in play, every element eligible to act.
+void run_ticks(benchmark::State& state, game::Game& g) {
+    for (auto _ : state) {
+        // Only marks still raised are lowered: writing every element would
+        // leave the tick to write back lines that play itself never dirties.
+        state.PauseTiming();
+        for (const game::Game::Cell& cell : g.level)
+            if (game::Thing* t = cell.get(); t && g.dirty(*t) != 0) g.set_dirty(*t, 0);
+        state.ResumeTiming();
+        game::run_tick(g);
+    }
+    state.counters["ns_per_cell"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(g.level.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_TickMixed1024(benchmark::State& state) {
     auto g = booted(1024);
-    for (auto _ : state) {
-        // Keep every element eligible to act, as in a level in play. Only
-        // marks still raised are lowered: writing every element would leave
-        // the tick to write back lines that play itself never dirties.
-        state.PauseTiming();
-        for (const game::Game::Cell& cell : g->level)
-            if (game::Thing* t = cell.get(); t && g->dirty(*t) != 0) g->set_dirty(*t, 0);
-        state.ResumeTiming();
-        game::run_tick(*g);
-    }
-    state.counters["ns_per_cell"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(g->level.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    run_ticks(state, *g);
 }
 BENCHMARK(BM_TickMixed1024)->Unit(benchmark::kMillisecond);
 
@@ -95,16 +75,7 @@ const char* amoeba_pick(std::mt19937& rng, int c, int r) {
 // five ticks. No frame runs between them, so what dies stays where it is.
 void BM_TickAmoeba1024(benchmark::State& state) {
     auto g = booted(1024, amoeba_pick);
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (const game::Game::Cell& cell : g->level)
-            if (game::Thing* t = cell.get(); t && g->dirty(*t) != 0) g->set_dirty(*t, 0);
-        state.ResumeTiming();
-        game::run_tick(*g);
-    }
-    state.counters["ns_per_cell"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(g->level.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    run_ticks(state, *g);
 }
 BENCHMARK(BM_TickAmoeba1024)->Unit(benchmark::kMillisecond)->Iterations(50);
 
