@@ -127,6 +127,23 @@ public:
     }
     std::size_t live_count() const { return live_count_; }
 
+    // The update phase visits only the objects that may have work: every
+    // object the world makes, an object whose kind changed, and each one
+    // woken since, until its kind says it rests (Kind::rests). Whoever
+    // changes an object so that its update would do something again (starts
+    // a glide, sets its animation going, moves it off its glide's end)
+    // wakes it. An object woken before its turn in this frame's update
+    // phase is updated in it, one woken later in the next frame, as if it
+    // had been visited all along. Waking an object that rests costs one
+    // visit and changes nothing.
+    void wake(Object& o) {
+        if (o.updating) return;
+        o.updating = true;
+        join_updates(o);
+    }
+    // Objects the next update phase visits (woken ones included).
+    std::size_t updating_count() const { return updating_.size() + joining_.size(); }
+
     // Objects of a kind and its child kinds, living and in placement order.
     template <class F>
     void for_each(const Kind& kind, F&& f) {
@@ -256,6 +273,13 @@ private:
     void draw(Canvas& canvas);
     void sweep();
     void run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas);
+    void join_updates(Object& o);
+    void run_updates();
+    void update(Object& o);
+    bool leaves_updates(const Object& o) const {
+        return o.alive && o.active && o.kind->rests && o.kind->rests(o);
+    }
+    void check_resting_left_out() const;
     template <class F> void each_alive(F&& f);
     // Living objects in action whose kind has the handlers asked for, in
     // placement order. Asked of the kinds as they are now, so that handlers
@@ -273,6 +297,16 @@ private:
     mutable std::vector<const Kind*> populated_;
     mutable bool populated_stale_ = true;
     std::vector<Object*> dead_;                  // removed, awaiting the sweep
+    // The update phase's objects (Object::updating): those it visits, in
+    // placement order; those woken since, in any order, merged in when the
+    // phase starts; and, while the phase runs, those woken ahead of its
+    // place, a min-heap by placement order.
+    std::vector<Object*> updating_;
+    std::vector<Object*> joining_;
+    std::vector<Object*> joining_now_;
+    bool in_updates_ = false;
+    std::uint64_t update_place_ = 0;  // seq of the object being updated
+    std::uint64_t update_limit_ = 0;  // objects made in the phase: seq from here
     // Armed timers: a wheel of one bucket per frame for the next
     // timer_wheel_size frames, and a heap for those further ahead. Entries
     // of timers set again or disarmed since are skipped when they come due.
