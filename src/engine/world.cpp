@@ -695,7 +695,7 @@ std::int64_t World::millis() {
 }
 
 void World::play_sound(std::string_view name) {
-    if (sounds.size() >= 256) sounds.erase(sounds.begin());
+    if (sounds.size() >= 256) sounds.pop_front();
     sounds.emplace_back(name);
     services_->play_sound(name);
 }

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -198,7 +199,9 @@ public:
     void set_services(Services* services) { services_ = services ? services : &default_services_; }
     Services* services() const { return services_; }
     std::vector<std::string> messages;   // every message box shown, in order
-    std::vector<std::string> sounds;     // every sound played, in order (last 256)
+    // Every sound played, in order (the last 256): a deque, as a level that
+    // sounds every tick drops the oldest in every one of them.
+    std::deque<std::string> sounds;
 
     // ---- the frame ---------------------------------------------------
     void run_frame(std::span<const InputEvent> events, Canvas& canvas) { run_frame_drawing(events, &canvas); }
