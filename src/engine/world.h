@@ -5,7 +5,9 @@
 //      object (and, within one object, by timer number);
 //   2. input: the frame's recorded events update the input state and reach
 //      key and pointer handlers;
-//   3. per-frame updates (Kind::step), in placement order;
+//   3. per-frame updates (Kind::step and the animation), in placement
+//      order, of the objects that may have work: those at rest are passed
+//      over until woken (see wake);
 //   4. overlap events between objects whose drawn areas touch;
 //   5. end-of-frame updates (Kind::end_step);
 //   6. drawing: the world layer, then the screen layer;
