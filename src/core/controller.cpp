@@ -44,7 +44,7 @@ bool is_growing_container(const Thing& t) { return t.typus == "container" && t.c
 
 // Starts a glide of 10 frames from (from_x, from_y) to cell (c, r), with the
 // element drawn at the start point now.
-void fly(Thing& t, float from_x, float from_y, std::int64_t c, std::int64_t r) {
+void fly(Game& g, Thing& t, float from_x, float from_y, std::int64_t c, std::int64_t r) {
     t.pixel_steps = 10;
     t.new_x = static_cast<std::int32_t>(c * cell_size);
     t.new_y = static_cast<std::int32_t>(r * cell_size);
@@ -54,6 +54,7 @@ void fly(Thing& t, float from_x, float from_y, std::int64_t c, std::int64_t r) {
     t.y = from_y;
     t.posx = static_cast<std::int32_t>(c);
     t.posy = static_cast<std::int32_t>(r);
+    g.wake(t);
 }
 
 void controller_timer(engine::World& w, engine::Object& o, int timer) {
@@ -161,7 +162,7 @@ void fill_grid(Game& g) {
                     e->content = e->next_item_to_suck_in = captured->handle;
                     g.set_dirty(*captured, 1);
                     captured->owner = e->handle;
-                    fly(*captured, e->x, e->y, c, r);
+                    fly(g, *captured, e->x, e->y, c, r);
                 } else {
                     g.remove(*e);
                     e = nullptr;
@@ -178,12 +179,12 @@ void fill_grid(Game& g) {
             g.set_dirty(*e, 1);
             g.set_cell(c, r, *e);
             e->owner = ctl.handle;
-            fly(*e, ctl.x, ctl.y, c, r);
+            fly(g, *e, ctl.x, ctl.y, c, r);
             if (e->typus == "container" && e->colour == "tunnel4rocks") {
                 // A filled tunnel's rock flies in with it.
                 if (Thing* content = g.content_of(*e); content && content != e) {
                     const std::int32_t steps = content->pixel_steps;
-                    fly(*content, ctl.x, ctl.y, c, r);
+                    fly(g, *content, ctl.x, ctl.y, c, r);
                     content->pixel_steps = steps;
                 }
             }
@@ -212,6 +213,7 @@ void fill_grid(Game& g) {
                 t->new_y = t->old_y = cy;
                 t->x = ctl.x;
                 t->y = ctl.y;
+                g.wake(*t);
                 t->posx = tc;
                 t->posy = tr;
                 t->visible = false;  // templates wait unseen at the controller

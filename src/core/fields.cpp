@@ -157,6 +157,7 @@ std::string check_field(std::string_view name, std::string_view value, bool grid
 bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value, std::string& error) {
     error = check_field(name, value, game_kind(*t.kind).element);
     if (!error.empty()) return false;
+    g.wake(t);  // a glide's values may have changed
     std::int64_t n = 0;
     double d = 0;
     if (const Accessor* a = find_accessor(name)) {

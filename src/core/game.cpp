@@ -2,6 +2,7 @@
 // handlers, the pictures, and the element operations every rule uses.
 #include "core/game.h"
 
+#include <bit>
 #include <cmath>
 #include <type_traits>
 #include <new>
@@ -84,6 +85,20 @@ void element_step(engine::World& w, engine::Object& o) {
     }
 }
 
+// A grid element rests once its glide is over and it stands at its end
+// point, with no animation running and no step of its kind's own: its step
+// would write what is already there. Compared bit for bit, so that not even
+// the sign of a zero would differ.
+bool element_rests(const engine::Object& o) {
+    const Thing& t = static_cast<const Thing&>(o);
+    const GameKind& k = game_kind(*t.kind);
+    const auto same = [](float a, std::int32_t b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(static_cast<float>(b));
+    };
+    return k.element && !k.on_step && k.step == element_step && t.image_speed == 0 && t.pixel_steps <= 0 && t.old_x == t.new_x &&
+           t.old_y == t.new_y && same(t.x, t.new_x) && same(t.y, t.new_y);
+}
+
 // Empty cells are not shown while play runs; the editor shows them.
 void element_draw(engine::World& w, engine::Object& o) {
     const Game& g = static_cast<const Game&>(w);
@@ -147,6 +162,7 @@ Game::Game() : comforts(std::make_unique<Comforts>()) {
     base.destroy = element_destroy;
     base.timer = element_timer;
     base.step = element_step;
+    base.rests = element_rests;
     base.draw = element_draw;
     k_levelobject = &add_kind(base);
 

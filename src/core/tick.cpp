@@ -222,6 +222,7 @@ void one_cell_move(Game& g, Thing& m, std::int64_t c, std::int64_t r, std::int64
     m.old_x = static_cast<std::int32_t>(c * cell_size);
     m.old_y = static_cast<std::int32_t>(r * cell_size);
     m.pixel_steps = 10;
+    g.wake(m);
     g.set_dirty(m, 1);
     if (t) {
         t->new_x = static_cast<std::int32_t>(c * cell_size);
@@ -229,6 +230,7 @@ void one_cell_move(Game& g, Thing& m, std::int64_t c, std::int64_t r, std::int64
         t->old_x = static_cast<std::int32_t>(c2 * cell_size);
         t->old_y = static_cast<std::int32_t>(r2 * cell_size);
         t->pixel_steps = 0;
+        g.wake(*t);
         g.set_dirty(*t, 1);
     }
 }

@@ -11,13 +11,14 @@ namespace game {
 
 namespace {
 
-void show_at_once(Thing& t, std::int64_t c, std::int64_t r) {
+void show_at_once(Game& g, Thing& t, std::int64_t c, std::int64_t r) {
     const auto px = static_cast<std::int32_t>(c * cell_size), py = static_cast<std::int32_t>(r * cell_size);
     t.x = static_cast<float>(px);
     t.y = static_cast<float>(py);
     t.new_x = t.old_x = px;
     t.new_y = t.old_y = py;
     t.pixel_steps = 0;
+    g.wake(t);
 }
 
 // The copy of a template element put into a cell takes that cell, as acted,
@@ -27,7 +28,7 @@ void put_template_copy(Game& g, const Thing* model, std::int64_t c, std::int64_t
     if (!model) copy.roundish = copy.living = 0;  // as a template cell left blank
     g.set_cell(c, r, copy);
     g.set_dirty(copy, 1);
-    show_at_once(copy, c, r);
+    show_at_once(g, copy, c, r);
     if (copy.typus == "gem" || copy.typus == "bomb" || copy.typus == "nut" || copy.typus == "rock") copy.roundish = 1;
     if (copy.typus == "container") copy.content = copy.next_item_to_suck_in = copy.handle;
     if (copy.typus == "enemy" && copy.colour == "ghost") copy.content = copy.handle;
@@ -89,6 +90,7 @@ void ghost_kill(Game& g, Thing& ghost) {
         carried->new_x = static_cast<std::int32_t>(c * cell_size);
         carried->new_y = static_cast<std::int32_t>(r * cell_size);
         carried->pixel_steps = 10;
+        g.wake(*carried);
     }
     g.remove(ghost);
 }

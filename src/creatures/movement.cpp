@@ -55,6 +55,7 @@ void complete(Visit& v, Thing& e, const Move& move) {
         t->new_x = static_cast<std::int32_t>(c * cell_size);
         t->new_y = static_cast<std::int32_t>(r * cell_size);
         t->pixel_steps = 0;
+        g.wake(*t);
     }
     g.set_cell(tc, tr, e);
     e.old_x = static_cast<std::int32_t>(c * cell_size);
@@ -62,6 +63,7 @@ void complete(Visit& v, Thing& e, const Move& move) {
     e.new_x = static_cast<std::int32_t>(tc * cell_size);
     e.new_y = static_cast<std::int32_t>(tr * cell_size);
     e.pixel_steps = 10;
+    g.wake(e);
     v.refresh_os();
 }
 

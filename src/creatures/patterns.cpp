@@ -62,12 +62,13 @@ bool free_for_runner(const Thing* t) { return has_typus(t, "empty") || has_typus
 bool free_for_mole(const Thing* t) { return has_typus(t, "empty") || has_typus(t, "amoba"); }
 
 // A carried element glides over 10 frames between two cells.
-void glide(Thing& t, std::int64_t c, std::int64_t r, std::int64_t c2, std::int64_t r2) {
+void glide(Game& g, Thing& t, std::int64_t c, std::int64_t r, std::int64_t c2, std::int64_t r2) {
     t.old_x = static_cast<std::int32_t>(c * cell_size);
     t.old_y = static_cast<std::int32_t>(r * cell_size);
     t.new_x = static_cast<std::int32_t>(c2 * cell_size);
     t.new_y = static_cast<std::int32_t>(r2 * cell_size);
     t.pixel_steps = 10;
+    g.wake(t);
 }
 
 }  // namespace
@@ -120,12 +121,12 @@ void ghost_step(Visit& v, Thing& e, Move& m) {
     if (target->typus == "empty") {
         go(m, w);
         rest(g, e, 4);
-        if (carries) glide(*carried, v.c, v.r, c, r);
+        if (carries) glide(g, *carried, v.c, v.r, c, r);
     } else if (target->collectable == 1 && !carries && target->typus != "dirt" && g.in_grid(c, r)) {
         rest(g, e, 6);
         e.content = target->handle;
         g.level_at_x_y_replace_with(c, r, *g.k_empty, g.CPUowner);
-        glide(*target, c, r, v.c, v.r);
+        glide(g, *target, c, r, v.c, v.r);
     }
 }
 

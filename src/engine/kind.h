@@ -50,6 +50,11 @@ struct Kind {
     PointerHandler global_released = nullptr;  // anywhere
     KeyHandler key = nullptr;                   // any key pressed or released
     OverlapHandler overlap = nullptr;           // drawn areas touch
+    // Whether the per-frame update of an object (step and animation) would
+    // change nothing now and in every later frame until something else
+    // changes the object. Such an object is left out of the update phase
+    // until World::wake. Empty: the kind's objects are updated every frame.
+    bool (*rests)(const Object&) = nullptr;
     // The families (kinds with their descendants) overlap is tested against;
     // none: the kind meets nothing.
     std::array<const Kind*, 2> overlap_families{};

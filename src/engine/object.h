@@ -46,6 +46,7 @@ struct Object {
     bool dying = false;   // removal step running
     bool visible = true;
     bool persistent = false;
+    bool updating = false;  // in the world's set of objects the update phase visits
 
     virtual ~Object() = default;
     Object() = default;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace engine {
@@ -28,6 +29,9 @@ void World::release_all_objects() {
     for (std::size_t& n : in_order_) n = 0;
     populated_stale_ = true;
     dead_.clear();
+    updating_.clear();
+    joining_.clear();
+    joining_now_.clear();
     hovered_.clear();
     for (auto& bucket : timer_wheel_) bucket.clear();
     timer_far_.clear();
@@ -44,6 +48,9 @@ void World::register_kind(Kind& kind) {
     const Kind* p = kind.parent;
     if (p) {
         auto inherit = [](auto& mine, auto theirs) { if (!mine) mine = theirs; };
+        // Whether an object rests says something of its step: a kind with a
+        // step of its own has the parent's judgement only when it gives one.
+        if (!kind.step) inherit(kind.rests, p->rests);
         inherit(kind.create, p->create);
         inherit(kind.destroy, p->destroy);
         inherit(kind.step, p->step);
@@ -105,6 +112,8 @@ Object* World::adopt(const Kind& kind, float x, float y) {
     order_.push_back(o);
     add_to_kind_list(*o);
     ++live_count_;
+    o->updating = false;
+    wake(*o);
     return o;
 }
 
@@ -178,6 +187,7 @@ void World::change_kind(Object& o, const Kind& kind) {
     o.kind = &kind;
     if (!kind.picture.empty()) o.picture = kind.picture;
     add_to_kind_list(o);
+    wake(o);
 }
 
 Object* World::copy(const Object& source) {
@@ -192,6 +202,8 @@ Object* World::copy(const Object& source) {
     o->active = true;
     // Timers belong to the source's own schedule; the copy starts with none.
     o->timer_block = 0;
+    // The copied flag says nothing of the copy, which adopt put in the set.
+    o->updating = true;
     return o;
 }
 
@@ -566,16 +578,6 @@ void World::each_alive(F&& f) {
     }
 }
 
-template <class F>
-void World::each_taking_part(F&& f) {
-    if (!paused_) {
-        each_alive(f);
-        return;
-    }
-    for (Object* o : order_)
-        if (o->alive && o->active && o->kind->while_paused) f(*o);
-}
-
 void World::draw_self(const Object& o, Canvas& canvas) const {
     if (o.picture.empty()) return;
     PictureDraw p;
@@ -625,8 +627,10 @@ void World::sweep() {
         ++s.generation;
         free_slots_.push_back(o->handle.index);
     }
-    order_.erase(std::remove_if(order_.begin(), order_.end(), [](const Object* o) { return !o->alive; }),
-                 order_.end());
+    const auto dead = [](const Object* o) { return !o->alive; };
+    order_.erase(std::remove_if(order_.begin(), order_.end(), dead), order_.end());
+    updating_.erase(std::remove_if(updating_.begin(), updating_.end(), dead), updating_.end());
+    joining_.erase(std::remove_if(joining_.begin(), joining_.end(), dead), joining_.end());
     // Only the lists of the kinds that lost objects.
     std::vector<bool> touched(by_kind_.size(), false);
     for (const Object* o : dead_) touched[static_cast<std::size_t>(o->kind->id)] = true;
@@ -642,6 +646,92 @@ void World::sweep() {
                    hovered_.end());
     for (Object* o : dead_) free_object(o);
     dead_.clear();
+}
+
+// ---- the update phase --------------------------------------------------
+
+void World::join_updates(Object& o) {
+    if (in_updates_ && o.seq > update_place_ && o.seq < update_limit_) {
+        joining_now_.push_back(&o);
+        std::push_heap(joining_now_.begin(), joining_now_.end(),
+                       [](const Object* a, const Object* b) { return a->seq > b->seq; });
+    } else {
+        joining_.push_back(&o);
+    }
+}
+
+void World::update(Object& o) {
+    update_place_ = o.seq;
+    if (!o.alive || !o.active) return;
+    if (o.kind->step) o.kind->step(*this, o);
+    if (o.image_speed != 0) {
+        const PictureInfo* info = pictures.find(o.picture);
+        const float frames = static_cast<float>(info ? std::max(1, info->frames) : 1);
+        o.image_index += o.image_speed;
+        if (o.image_index >= frames) {
+            o.image_index -= frames;
+            if (o.kind->animation_end) o.kind->animation_end(*this, o);
+        }
+    }
+}
+
+// Visits the set in placement order, as a walk over every object would, and
+// lets go of the objects that rest afterwards. Dead objects stay until the
+// sweep, objects out of action until they are back.
+void World::run_updates() {
+    const auto by_seq = [](const Object* a, const Object* b) { return a->seq < b->seq; };
+    if (!joining_.empty()) {
+        std::sort(joining_.begin(), joining_.end(), by_seq);
+        const auto mid = static_cast<std::ptrdiff_t>(updating_.size());
+        updating_.insert(updating_.end(), joining_.begin(), joining_.end());
+        std::inplace_merge(updating_.begin(), updating_.begin() + mid, updating_.end(), by_seq);
+        joining_.clear();
+    }
+    check_resting_left_out();
+    in_updates_ = true;
+    update_limit_ = next_seq_;
+    const auto later = [](const Object* a, const Object* b) { return a->seq > b->seq; };
+    // Objects woken ahead during the phase are updated at their place and
+    // join the set for the next frames.
+    const auto update_woken_before = [&](std::uint64_t seq) {
+        while (!joining_now_.empty() && joining_now_.front()->seq < seq) {
+            std::pop_heap(joining_now_.begin(), joining_now_.end(), later);
+            Object* o = joining_now_.back();
+            joining_now_.pop_back();
+            update(*o);
+            if (leaves_updates(*o)) o->updating = false;
+            else joining_.push_back(o);
+        }
+    };
+    const std::size_t n = updating_.size();
+    constexpr std::size_t ahead = 8;  // objects are far apart: fetch a few in advance
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + ahead < n) __builtin_prefetch(updating_[i + ahead]);
+        Object* o = updating_[i];
+        update_woken_before(o->seq);
+        update(*o);
+        if (leaves_updates(*o)) o->updating = false;
+        else updating_[kept++] = o;
+    }
+    update_woken_before(std::numeric_limits<std::uint64_t>::max());
+    updating_.resize(kept);
+    in_updates_ = false;
+    check_resting_left_out();
+}
+
+// An object left out of the update phase whose update would now change it
+// was changed by someone who did not wake it. Checked in the test builds,
+// before and after the phase.
+void World::check_resting_left_out() const {
+#ifdef GLEAMHOLLOW_CHECKS
+    for (const Object* o : order_) {
+        if (o->updating || !o->alive || !o->active || !o->kind->rests || o->kind->rests(*o)) continue;
+        std::fprintf(stderr, "world: a %.*s was changed while at rest without being woken\n",
+                     static_cast<int>(o->kind->name.size()), o->kind->name.data());
+        std::abort();
+    }
+#endif
 }
 
 void World::run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas) {
@@ -663,18 +753,14 @@ void World::run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas
     }
     handle_input(frame_events_);
     if (!paused_) inputs_taken(bound_events_);
-    each_taking_part([&](Object& o) {
-        if (o.kind->step) o.kind->step(*this, o);
-        if (o.image_speed != 0) {
-            const PictureInfo* info = pictures.find(o.picture);
-            const float frames = static_cast<float>(info ? std::max(1, info->frames) : 1);
-            o.image_index += o.image_speed;
-            if (o.image_index >= frames) {
-                o.image_index -= frames;
-                if (o.kind->animation_end) o.kind->animation_end(*this, o);
-            }
-        }
-    });
+    if (paused_) {
+        // While paused only the menus take part; the objects with work to
+        // do wait in their set until play goes on.
+        for (Object* o : order_)
+            if (o->kind->while_paused) update(*o);
+    } else {
+        run_updates();
+    }
     if (!paused_) run_overlaps();
     for (Object* o : objects_where([](const Kind& k) { return k.end_step != nullptr; }))
         if (o->alive && o->active) o->kind->end_step(*this, *o);
@@ -733,7 +819,7 @@ std::int64_t World::millis() {
 }
 
 void World::play_sound(std::string_view name) {
-    if (sounds.size() >= 256) sounds.erase(sounds.begin());
+    if (sounds.size() >= 256) sounds.pop_front();
     sounds.emplace_back(name);
     services_->play_sound(name);
 }

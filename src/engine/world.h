@@ -5,7 +5,9 @@
 //      object (and, within one object, by timer number);
 //   2. input: the frame's recorded events update the input state and reach
 //      key and pointer handlers;
-//   3. per-frame updates (Kind::step), in placement order;
+//   3. per-frame updates (Kind::step and the animation), in placement
+//      order, of the objects that may have work: those at rest are passed
+//      over until woken (see wake);
 //   4. overlap events between objects whose drawn areas touch;
 //   5. end-of-frame updates (Kind::end_step);
 //   6. drawing: the world layer, then the screen layer;
@@ -31,6 +33,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -154,6 +157,23 @@ public:
     }
     std::size_t live_count() const { return live_count_; }
 
+    // The update phase visits only the objects that may have work: every
+    // object the world makes, an object whose kind changed, and each one
+    // woken since, until its kind says it rests (Kind::rests). Whoever
+    // changes an object so that its update would do something again (starts
+    // a glide, sets its animation going, moves it off its glide's end)
+    // wakes it. An object woken before its turn in this frame's update
+    // phase is updated in it, one woken later in the next frame, as if it
+    // had been visited all along. Waking an object that rests costs one
+    // visit and changes nothing.
+    void wake(Object& o) {
+        if (o.updating) return;
+        o.updating = true;
+        join_updates(o);
+    }
+    // Objects the next update phase visits (woken ones included).
+    std::size_t updating_count() const { return updating_.size() + joining_.size(); }
+
     // Objects of a kind and its child kinds, living and in placement order.
     template <class F>
     void for_each(const Kind& kind, F&& f) {
@@ -208,7 +228,9 @@ public:
     void set_services(Services* services) { services_ = services ? services : &default_services_; }
     Services* services() const { return services_; }
     std::vector<std::string> messages;   // every message box shown, in order
-    std::vector<std::string> sounds;     // every sound played, in order (last 256)
+    // Every sound played, in order (the last 256): a deque, as a level that
+    // sounds every tick drops the oldest in every one of them.
+    std::deque<std::string> sounds;
 
     // ---- the frame ---------------------------------------------------
     void run_frame(std::span<const InputEvent> events, Canvas& canvas) { run_frame_drawing(events, &canvas); }
@@ -298,8 +320,14 @@ private:
     void draw(Canvas& canvas);
     void sweep();
     void run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas);
+    void join_updates(Object& o);
+    void run_updates();
+    void update(Object& o);
+    bool leaves_updates(const Object& o) const {
+        return o.alive && o.active && o.kind->rests && o.kind->rests(o);
+    }
+    void check_resting_left_out() const;
     template <class F> void each_alive(F&& f);
-    template <class F> void each_taking_part(F&& f);  // updates: while paused, the menus only
     void tell_changes_made_while_paused();
     // Living objects in action whose kind has the handlers asked for, in
     // placement order. Asked of the kinds as they are now, so that handlers
@@ -328,6 +356,16 @@ private:
     mutable std::vector<const Kind*> populated_;
     mutable bool populated_stale_ = true;
     std::vector<Object*> dead_;                  // removed, awaiting the sweep
+    // The update phase's objects (Object::updating): those it visits, in
+    // placement order; those woken since, in any order, merged in when the
+    // phase starts; and, while the phase runs, those woken ahead of its
+    // place, a min-heap by placement order.
+    std::vector<Object*> updating_;
+    std::vector<Object*> joining_;
+    std::vector<Object*> joining_now_;
+    bool in_updates_ = false;
+    std::uint64_t update_place_ = 0;  // seq of the object being updated
+    std::uint64_t update_limit_ = 0;  // objects made in the phase: seq from here
     // Armed timers: a wheel of one bucket per frame for the next
     // timer_wheel_size frames, and a heap for those further ahead. Entries
     // of timers set again or disarmed since are skipped when they come due.

@@ -74,6 +74,7 @@ void replicate(Visit& v, Thing& replicator) {
     copy.new_x = copy.old_x;
     copy.new_y = static_cast<std::int32_t>((v.r + 1) * cell_size);
     copy.pixel_steps = 10;
+    g.wake(copy);
     g.set_dirty(copy, 1);
     g.set_dirty(replicator, 1);
     g.play_sound("machine");

@@ -58,6 +58,7 @@ void send(Game& g, Thing& e, std::int64_t c, std::int64_t r, const engine::Objec
     e.new_x = static_cast<std::int32_t>(c * cell_size);
     e.new_y = static_cast<std::int32_t>(r * cell_size);
     e.pixel_steps = 10;
+    g.wake(e);
     g.set_dirty(e, 1);
 }
 

@@ -42,13 +42,14 @@ void container_remove(Game& g, Thing& t) {
 namespace {
 
 // The held element leaves the container at (c, r) for the cell below.
-void glide_down_from(Thing& h, std::int64_t c, std::int64_t r) {
+void glide_down_from(Game& g, Thing& h, std::int64_t c, std::int64_t r) {
     h.posx = static_cast<std::int32_t>(c);
     h.posy = static_cast<std::int32_t>(r + 1);
     h.old_x = h.new_x = static_cast<std::int32_t>(c * cell_size);
     h.old_y = static_cast<std::int32_t>(r * cell_size);
     h.new_y = static_cast<std::int32_t>((r + 1) * cell_size);
     h.pixel_steps = 10;
+    g.wake(h);
 }
 
 // One step along the chain, each adding a gem point to the element's own
@@ -109,7 +110,7 @@ void magic_wall(Visit& v, Thing& w) {
     g.set_kill_timer(*below, 1);
     g.set_cell(v.c, v.r + 1, *h);
     g.set_dirty(w, 1);
-    glide_down_from(*h, v.c, v.r);
+    glide_down_from(g, *h, v.c, v.r);
     make_free(w);
 }
 
@@ -125,7 +126,7 @@ void rock_tunnel(Visit& v, Thing& t) {
             g.set_dirty(*below, 5);
             below->content = below->next_item_to_suck_in = h->handle;
             make_free(t);
-            glide_down_from(*h, v.c, v.r);
+            glide_down_from(g, *h, v.c, v.r);
         }
         return;
     }
@@ -133,7 +134,7 @@ void rock_tunnel(Visit& v, Thing& t) {
     h->falling = 2;
     g.set_cell(v.c, v.r + 1, *h);
     g.set_dirty(t, 1);
-    glide_down_from(*h, v.c, v.r);
+    glide_down_from(g, *h, v.c, v.r);
     make_free(t);
 }
 
@@ -170,6 +171,7 @@ void growing_container(Visit& v, Thing& w) {
     x.new_x = x.old_x = px;
     x.new_y = x.old_y = py;
     x.pixel_steps = 10;
+    g.wake(x);
     g.set_dirty(x, 1);
     for (Thing* t : {&w, content}) {
         t->posx = static_cast<std::int32_t>(nc);
@@ -179,6 +181,7 @@ void growing_container(Visit& v, Thing& w) {
         t->new_x = static_cast<std::int32_t>(nc * cell_size);
         t->new_y = static_cast<std::int32_t>(nr * cell_size);
         t->pixel_steps = 10;
+        g.wake(*t);
     }
 }
 

@@ -52,6 +52,7 @@ void container_intake(Visit& v) {
             e.old_x = static_cast<std::int32_t>(e.x);
             e.old_y = static_cast<std::int32_t>(e.y);
             e.pixel_steps = 10;
+            g.wake(e);
             g.level_at_x_y_replace_with(v.c, v.r, *g.k_empty, g.CPUowner);
             v.e = g.cell(v.c, v.r);
         } else if (!g.content_of(*w)) {
@@ -79,6 +80,7 @@ void floating(Visit& v) {
             for (Thing* t : {&e, above}) {
                 g.set_dirty(*t, 1);
                 t->pixel_steps = 10;
+                g.wake(*t);
             }
             e.old_x = e.new_x = px;
             e.old_y = py;
@@ -95,6 +97,7 @@ void floating(Visit& v) {
             for (Thing* t : {top, &e, above}) {
                 g.set_dirty(*t, 1);
                 t->pixel_steps = 10;
+                g.wake(*t);
             }
             top->old_x = top->new_x = px;
             top->old_y = top->new_y = py;
@@ -158,6 +161,7 @@ void falling_and_landing(Visit& v) {
             e.old_x = static_cast<std::int32_t>(e.x);
             e.old_y = static_cast<std::int32_t>(e.y);
             e.pixel_steps = 10;
+            g.wake(e);
         }
     } else if (e.explosive == 1) {
         // Goes off on whatever it lands on, also when it was only about to fall.

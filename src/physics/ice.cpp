@@ -30,6 +30,7 @@ void held_ice_carry(engine::World& w, engine::Object& o) {
     rock->new_y = rock->old_y = static_cast<std::int32_t>(block.y);
     rock->posx = block.posx;
     rock->posy = block.posy;
+    g.wake(*rock);
 }
 
 // The held element takes the block's cell; a block that never had a cell

@@ -111,6 +111,7 @@ void rule_player(Visit& v) {
 
     p.old_x = static_cast<std::int32_t>(px * cell_size);
     p.old_y = static_cast<std::int32_t>(py * cell_size);
+    g.wake(p);  // its glide starts over, also where it stays
     p.oldposx = static_cast<std::int32_t>(px);
     p.oldposy = static_cast<std::int32_t>(py);
     std::int64_t cx = px + tx, cy = py + ty;

@@ -156,6 +156,60 @@ TEST(Glide, AMoveWithoutGlideStepsStandsAtItsNewPlaceInTheSameFrame) {
     EXPECT_DOUBLE_EQ(game::Game::distance_between_points(0, 0, 3, 4), 5.0);
 }
 
+// A rock on dirt, above steel. The cells are read with the game's own cell()
+// here, which wakes nothing (the fixture's at() wakes what it hands out).
+constexpr const char* rock_on_dirt = "scene t\nsize 5 4\nmap\n#####\n#O  #\n#.  #\n#####\nend\n";
+
+TEST(Rest, ASettledCaveLeavesEveryElementOutOfTheUpdates) {
+    fixture::Scene s(rock_on_dirt);
+    s.ticks(1);
+    s.frames(12);
+    int elements = 0;
+    for (engine::Object* o : s->all_objects()) {
+        if (!game::game_kind(*o->kind).element) continue;
+        ++elements;
+        EXPECT_FALSE(o->updating) << o->kind->name;
+    }
+    EXPECT_GT(elements, 0);
+    EXPECT_LT(s->updating_count(), s->live_count());
+}
+
+TEST(Rest, ARestingRockIsNotUpdatedUntilItFallsAndGlidesFromTheFrameItMoves) {
+    fixture::Scene s(rock_on_dirt);
+    s.ticks(1);
+    s.frames(12);
+    game::Thing& rock = *s->cell(1, 1);
+    ASSERT_FALSE(rock.updating);
+    s->remove(*s->cell(1, 2));
+    s->level_at_x_y_replace_with(1, 2, *s->k_empty, s->CPUowner);
+    s.ticks(2);  // the new empty cell is marked as acted for a tick; then about to fall, no glide yet
+    EXPECT_EQ(rock.falling, 1);
+    EXPECT_FALSE(rock.updating);
+    s.ticks(1);  // one cell down: the glide's first step ran in the tick's frame
+    EXPECT_EQ(s->cell(1, 2), &rock);
+    EXPECT_TRUE(rock.updating);
+    EXPECT_EQ(rock.pixel_steps, 9);
+    EXPECT_EQ(rock.y, 32);
+    s.frames(9);
+    EXPECT_TRUE(rock.updating);
+    EXPECT_FLOAT_EQ(rock.y, 64 - 3.2f);
+    s.frames(1);  // the glide's end: it stands there and rests again
+    EXPECT_EQ(rock.y, 64);
+    EXPECT_EQ(rock.old_y, 64);
+    EXPECT_FALSE(rock.updating);
+}
+
+#ifdef GLEAMHOLLOW_CHECKS
+TEST(RestDeathTest, TheTestBuildsStopAtAnElementChangedAtRestWithoutBeingWoken) {
+    fixture::Scene s(small_cave);
+    s.frames(12);
+    game::Thing& gem = *s->cell(1, 1);
+    ASSERT_FALSE(gem.updating);
+    gem.new_x = 96;
+    EXPECT_DEATH(s.frames(1), "changed while at rest without being woken");
+}
+#endif
+
 }  // namespace
 
 namespace {

@@ -399,6 +399,84 @@ TEST(Input, HandlersHookedOnAfterAKindWasRegisteredStillReceiveEvents) {
     EXPECT_NE(std::find(w.log.begin(), w.log.end(), "released late"), w.log.end());
 }
 
+// Sleepers count down their value, one a frame, and then rest; the waker
+// is updated every frame and, when told to, gives every sleeper one more
+// frame of work and wakes it.
+class RestWorld : public LogWorld {
+public:
+    engine::Kind sleeper, waker;
+    bool wake_all = false;
+
+    RestWorld() {
+        sleeper.name = "sleeper";
+        sleeper.step = [](engine::World& w, engine::Object& o) {
+            logw(w, "step " + name(o));
+            --static_cast<Probe&>(o).value;
+        };
+        sleeper.rests = [](const engine::Object& o) { return static_cast<const Probe&>(o).value <= 0; };
+        waker.name = "waker";
+        waker.step = [](engine::World& w, engine::Object& o) {
+            logw(w, "step " + name(o));
+            auto& rw = static_cast<RestWorld&>(w);
+            if (!rw.wake_all) return;
+            rw.wake_all = false;
+            for (engine::Object* s : rw.objects_of(rw.sleeper)) {
+                static_cast<Probe&>(*s).value = 1;
+                rw.wake(*s);
+            }
+        };
+        register_kind(sleeper);
+        register_kind(waker);
+    }
+};
+
+TEST(Updates, ARestingObjectIsLeftOutUntilWokenAndThenUpdatedAtItsPlaceInTheOrder) {
+    RestWorld w;
+    w.start(0);
+    w.probe(w.sleeper, "s1").value = 1;
+    w.probe(w.waker, "w");
+    w.probe(w.sleeper, "s2").value = 2;
+    struct Frame {
+        bool wake_all;
+        std::vector<std::string> steps;
+    };
+    const Frame frames[] = {
+        {false, {"step s1", "step w", "step s2"}},  // every new object is updated
+        {false, {"step w", "step s2"}},             // s1 rests
+        {false, {"step w"}},
+        // Woken in the middle of the phase: the one ahead of the waker this
+        // very frame, the one behind it in the next.
+        {true, {"step w", "step s2"}},
+        {false, {"step s1", "step w"}},
+        {false, {"step w"}},
+    };
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        w.wake_all = frames[i].wake_all;
+        w.log.clear();
+        w.frame();
+        std::vector<std::string> steps;
+        for (const std::string& line : w.log)
+            if (line.rfind("step ", 0) == 0) steps.push_back(line);
+        EXPECT_EQ(steps, frames[i].steps) << "frame " << i;
+    }
+    EXPECT_EQ(w.updating_count(), 1u);  // the waker alone
+}
+
+TEST(Updates, AKindWithAStepOfItsOwnDoesNotTakeItsParentsJudgementOfRest) {
+    RestWorld w;
+    engine::Kind own;
+    own.name = "own";
+    own.parent = &w.sleeper;
+    own.step = [](engine::World& ww, engine::Object& o) { RestWorld::logw(ww, "own " + RestWorld::name(o)); };
+    engine::Kind plain;
+    plain.name = "plain";
+    plain.parent = &w.sleeper;
+    w.register_kind(own);
+    w.register_kind(plain);
+    EXPECT_EQ(own.rests, nullptr);
+    EXPECT_EQ(plain.rests, w.sleeper.rests);
+}
+
 }  // namespace
 
 namespace {

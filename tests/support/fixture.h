@@ -46,7 +46,13 @@ public:
     void button_down(engine::Button b);
     void button_up(engine::Button b);
 
-    game::Thing* at(int col, int row) const { return game_->cell(col, row); }
+    // The element of a cell. A test may change it as a rule would, so it is
+    // woken as a rule would wake it (waking a resting element changes nothing).
+    game::Thing* at(int col, int row) const {
+        game::Thing* t = game_->cell(col, row);
+        if (t) game_->wake(*t);
+        return t;
+    }
     std::string kind_at(int col, int row) const;
     // The visible rows 0..maxdy-3 in the default legend: ' ' for o_empty,
     // '?' for kinds without a legend character.
