@@ -155,6 +155,9 @@ public:
         inner_.arrow(x1, y1, x2, y2, head, c);
     }
     void rect(float x, float y, float w, float h, engine::Colour c, bool filled) override { inner_.rect(x, y, w, h, c, filled); }
+    int bar_height() const override { return inner_.bar_height(); }
+    void begin_bar() override { inner_.begin_bar(); }
+    void end_bar() override { inner_.end_bar(); }
     void end_frame() override {
         engine::draw_message_box(inner_, width_, height_, text_, prompt_);
         inner_.end_frame();
@@ -210,6 +213,7 @@ private:
     void toggle_fullscreen();
     void follow_scene(const std::string& title);
     void wait_until(const FramePacer& pacer, std::uint64_t deadline);
+    void modal(std::string_view text, std::string_view prompt, const std::function<bool(const SDL_Event&)>& settles);
     void show_modal(std::string_view text);
     engine::Key pad_key(Uint8 button) const;
     bool ask_modal(std::string_view question);
@@ -320,14 +324,16 @@ void WindowRun::follow_scene(const std::string& title) {
     }
 }
 
-// Called from inside a frame (most often a scene entry loading a progress
-// file): the scene as it stands is drawn with the message over it until a
-// key, a click or a tap (touches arrive as clicks) dismisses it. The press
-// that dismisses never reaches the game; keys let go meanwhile do.
-void WindowRun::show_modal(std::string_view text) {
+// The scene as it stands, with a message box over it, until a key press or
+// a click settles it (`settles` is asked about each); closing the window
+// settles it too and asks the run to end. The press that settles never
+// reaches the game; keys let go meanwhile do. Called from inside a frame
+// (most often a scene entry loading a progress file).
+void WindowRun::modal(std::string_view text, std::string_view prompt,
+                      const std::function<bool(const SDL_Event&)>& settles) {
     stale_ = true;  // the box covers what was on screen
     follow_scene(title_);
-    MessageOverCanvas canvas(canvas_, text);
+    MessageOverCanvas canvas(canvas_, text, prompt);
     while (true) {
         world_.render(canvas);
         SDL_RenderPresent(renderer_);
@@ -337,7 +343,7 @@ void WindowRun::show_modal(std::string_view text) {
             switch (e.type) {
                 case SDL_QUIT: quit_ = true; return;
                 case SDL_KEYDOWN:
-                    if (e.key.repeat) break;
+                    if (e.key.repeat || !settles(e)) break;
                     swallowed_.insert(e.key.keysym.scancode);
                     return;
                 case SDL_KEYUP:
@@ -345,11 +351,18 @@ void WindowRun::show_modal(std::string_view text) {
                     keys_.release(game_key(e.key.keysym.sym),
                                   {keyboard_device, static_cast<std::uint32_t>(e.key.keysym.scancode)}, after_modal_);
                     break;
-                case SDL_MOUSEBUTTONUP: return;
+                case SDL_MOUSEBUTTONUP:
+                    if (settles(e)) return;
+                    break;
                 default: break;
             }
         } while (SDL_PollEvent(&e));
     }
+}
+
+// A message: any key, click or tap (touches arrive as clicks) dismisses it.
+void WindowRun::show_modal(std::string_view text) {
+    modal(text, engine::message_box_go_on, [](const SDL_Event&) { return true; });
 }
 
 engine::Key WindowRun::pad_key(Uint8 button) const {
@@ -370,38 +383,19 @@ engine::Key WindowRun::pad_key(Uint8 button) const {
 // on the left half of the window, answer yes; N or Escape, or a click on the
 // right half, answer no. Closing the window meanwhile answers no.
 bool WindowRun::ask_modal(std::string_view question) {
-    stale_ = true;  // the box covers what was on screen
-    follow_scene(title_);
-    MessageOverCanvas canvas(canvas_, question, "Y, Enter or the left half: yes     N, Escape or the right half: no");
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    while (true) {
-        world_.render(canvas);
-        SDL_RenderPresent(renderer_);
-        SDL_Event e;
-        if (!SDL_WaitEventTimeout(&e, 100)) continue;
-        do {
-            switch (e.type) {
-                case SDL_QUIT: quit_ = true; return false;
-                case SDL_KEYDOWN: {
-                    if (e.key.repeat) break;
-                    const SDL_Keycode k = e.key.keysym.sym;
-                    const bool yes = k == SDLK_y || k == SDLK_RETURN || k == SDLK_KP_ENTER;
-                    const bool no = k == SDLK_n || k == SDLK_ESCAPE;
-                    if (!yes && !no) break;
-                    swallowed_.insert(e.key.keysym.scancode);
-                    return yes;
-                }
-                case SDL_KEYUP:
-                    if (swallowed_.erase(e.key.keysym.scancode)) break;
-                    keys_.release(game_key(e.key.keysym.sym),
-                                  {keyboard_device, static_cast<std::uint32_t>(e.key.keysym.scancode)}, after_modal_);
-                    break;
-                case SDL_MOUSEBUTTONUP: return e.button.x < width / 2;
-                default: break;
-            }
-        } while (SDL_PollEvent(&e));
-    }
+    bool yes = false;
+    modal(question, "Y, Enter or the left half: yes     N, Escape or the right half: no", [&](const SDL_Event& e) {
+        if (e.type == SDL_MOUSEBUTTONUP) {
+            yes = e.button.x < width / 2;
+            return true;
+        }
+        const SDL_Keycode k = e.key.keysym.sym;
+        yes = k == SDLK_y || k == SDLK_RETURN || k == SDLK_KP_ENTER;
+        return yes || k == SDLK_n || k == SDLK_ESCAPE;
+    });
+    return yes && !quit_;
 }
 
 void WindowRun::wait_until(const FramePacer& pacer, std::uint64_t deadline) {
