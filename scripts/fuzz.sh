@@ -16,7 +16,7 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(scene_file_fuzz input_script_fuzz progress_file_fuzz progress_values_fuzz)
+  targets=(scene_file_fuzz input_script_fuzz progress_file_fuzz progress_values_fuzz level_file_fuzz level_values_fuzz)
 fi
 
 if ! command -v clang++ >/dev/null; then
@@ -34,6 +34,8 @@ seeds() {
     input_script_fuzz) ls levels/solutions/*.input ;;
     progress_file_fuzz) ls fuzz/seeds/progress_file/* ;;
     progress_values_fuzz) ls fuzz/seeds/progress_values/* ;;
+    level_file_fuzz) ls fuzz/seeds/level_file/* ;;
+    level_values_fuzz) ls fuzz/seeds/level_values/* ;;
     *) echo "no seeds known for $1" >&2; return 1 ;;
   esac
 }

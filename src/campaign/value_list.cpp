@@ -20,12 +20,12 @@ std::string value_list_to_text(const ValueList& values) {
 
 namespace {
 
-// Builds the list straight from the parser's events, so that nothing is
-// stored for a text that is refused: a value inside a value, a value of
-// another type, or more values than the limit.
+// Hands each value to the taker straight from the parser's events, so that
+// nothing is kept of a text that is refused: a value inside a value, a value
+// of another type, more values than the limit, or one the taker refuses.
 class ListReader final : public nlohmann::json::json_sax_t {
 public:
-    ValueList values;
+    explicit ListReader(const ValueTaker& take) : take_(take) {}
     std::string why;
 
     bool null() override { return refuse("a null value"); }
@@ -52,31 +52,43 @@ public:
 private:
     bool add(Value v) {
         if (!opened_) return refuse("a single value instead of a list");
-        if (values.size() >= max_value_list_values)
+        if (count_ >= max_value_list_values)
             return refuse("more than " + std::to_string(max_value_list_values) + " values");
-        values.push_back(std::move(v));
+        if (std::string what = take_(count_, std::move(v)); !what.empty()) return refuse(what);
+        ++count_;
         return true;
     }
     bool refuse(const std::string& what) {
-        why = "value " + std::to_string(values.size()) + ": " + what;
+        why = "value " + std::to_string(count_) + ": " + what;
         return false;
     }
+    const ValueTaker& take_;
+    std::size_t count_ = 0;
     bool opened_ = false;
 };
 
 }  // namespace
 
+bool read_value_list(std::string_view text, const ValueTaker& take, std::string* why) {
+    if (text.empty()) return true;
+    if (text.size() > max_value_list_bytes) {
+        if (why) *why = "offset 0: longer than " + std::to_string(max_value_list_bytes) + " bytes";
+        return false;
+    }
+    ListReader reader(take);
+    if (nlohmann::json::sax_parse(text, &reader)) return true;
+    if (why) *why = reader.why;
+    return false;
+}
+
 std::optional<ValueList> value_list_from_text(std::string_view text, std::string* why) {
-    if (text.empty()) return ValueList{};
-    auto fail = [&](std::string what) -> std::optional<ValueList> {
-        if (why) *why = std::move(what);
-        return std::nullopt;
+    ValueList values;
+    const ValueTaker keep = [&](std::size_t, Value&& v) {
+        values.push_back(std::move(v));
+        return std::string();
     };
-    if (text.size() > max_value_list_bytes)
-        return fail("offset 0: longer than " + std::to_string(max_value_list_bytes) + " bytes");
-    ListReader reader;
-    if (!nlohmann::json::sax_parse(text, &reader)) return fail(reader.why);
-    return std::move(reader.values);
+    if (!read_value_list(text, keep, why)) return std::nullopt;
+    return values;
 }
 
 std::optional<std::string> text_at(const ValueList& values, std::size_t i) {

@@ -9,14 +9,13 @@
 
 #include "core/fields.h"
 #include "core/game.h"
+#include "core/grid_limits.h"
 
 namespace game {
 
 namespace {
 
-// Every cell holds an element of a few hundred bytes: larger scenes would not
-// fit the memory of the machines the game runs on.
-constexpr std::int64_t max_cells = 1024 * 1024;
+constexpr std::int64_t max_cells = max_scene_cells;
 // What a reader refuses before it stores anything (docs/levels.md lists
 // these): the whole file, one line, the map's rows and columns, the objects
 // of a scene, and cell and pixel positions, which become the elements'
@@ -185,8 +184,8 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
             have_name = true;
         } else if (st == "size") {
             std::int64_t w = 0, h = 0;
-            if (words.size() != 3 || !parse_int(words[1], w) || !parse_int(words[2], h) || w < 1 || h < 1 || w > 4096 ||
-                h > 4096)
+            if (words.size() != 3 || !parse_int(words[1], w) || !parse_int(words[2], h) || w < 1 || h < 1 ||
+                w > max_scene_side || h > max_scene_side)
                 return fail("expected: size COLUMNS ROWS (1 to 4096)");
             if (w * h > max_cells) return fail("a scene may hold at most 1024 x 1024 cells");
             scene.width = static_cast<int>(w * cell_size);

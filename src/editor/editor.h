@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/types.h"
 
@@ -58,8 +59,27 @@ inline constexpr std::size_t undo_depth = 128;
 bool editlevel_save(Game& g);
 // Replaces the grid from the level file; every new element gets the owner.
 // false (and the grid untouched) when the file is missing, damaged, of
-// another header or of dimensions no scene can have.
-bool editlevel_load(Game& g, engine::Handle owner);
+// another header or refused by read_level_file; why (when given) then says
+// what was wrong.
+bool editlevel_load(Game& g, engine::Handle owner, std::string* why = nullptr);
+
+// What a level file may hold, checked before anything is kept: dimensions
+// of a grid a scene can have (each side 3 to 4098 cells, at most 1024 x 1024
+// cells inside the border), no more values than that grid's, and kind names
+// no longer than this (the longest kind name is 27 bytes).
+inline constexpr std::size_t max_level_kind_name_bytes = 64;
+struct LevelFileGrid {
+    std::int64_t maxdx = 0, maxdy = 0;
+    std::vector<const GameKind*> kinds;  // column by column, maxdx * maxdy
+};
+struct LevelFileRead {
+    std::optional<LevelFileGrid> grid;  // set exactly when error is empty
+    std::string error;                  // "LevelDat001: value N: ..." or "...: offset N: ..."
+};
+// Reads a level file's payload (the value list) into kinds, through the
+// element-name table: a name outside it, a value that is no name, or a
+// missing name at the end of a short list gives o_empty.
+LevelFileRead read_level_file(const Game& g, std::string_view payload);
 // The load button: asks first while edits are unsaved.
 void click_load_button(Game& g);
 

@@ -13,6 +13,7 @@
 #include "campaign/value_list.h"
 #include "core/game.h"
 #include "core/scene_file.h"
+#include "editor/editor.h"
 #include "support/fixture.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST(ReaderLimits, InputScripts) {
 TEST(ReaderLimits, ValueLists) {
     const LimitCase cases[] = {
         {"text size", std::string(48 * 1024 * 1024 + 1, ' '), "offset 0: longer than 50331648 bytes"},
-        {"values", repeated("0,", 1024 * 1024 + 4).replace(0, 1, "[0"), "value 1048579: more than 1048579 values"},
+        {"values", repeated("0,", 1057288).replace(0, 1, "[0"), "value 1057287: more than 1057287 values"},
         {"nesting", "[1,[2]]", "value 1: a list inside the list (only one level is allowed)"},
         {"object", "[\"a\",{}]", "value 1: an object"},
         {"other types", "[null]", "value 0: a null value"},
@@ -100,6 +101,47 @@ TEST(ReaderLimits, ValueLists) {
         EXPECT_FALSE(game::value_list_from_text(c.text, &why)) << c.limit;
         EXPECT_EQ(why, c.message) << c.limit;
     }
+}
+
+TEST(ReaderLimits, LevelFiles) {
+    const LimitCase cases[] = {
+        {"grid width", "[\"LevelDat001\",4099,8]",
+         "LevelDat001: value 1: the grid width must be a whole number from 3 to 4098, found: 4099"},
+        {"grid height", "[\"LevelDat001\",10,2]",
+         "LevelDat001: value 2: the grid height must be a whole number from 3 to 4098, found: 2"},
+        {"cells inside the border", "[\"LevelDat001\",1027,1026]",
+         "LevelDat001: value 2: a grid of 1027 x 1026 cells holds more than 1048576 cells inside its border"},
+        {"values of the grid", "[\"LevelDat001\",3,3" + repeated(",\"o_rock\"", 10) + "]",
+         "LevelDat001: value 12: more than the 12 values of a grid of 3 x 3 cells"},
+        {"kind name", "[\"LevelDat001\",3,3,\"" + std::string(65, 'o') + "\"]",
+         "LevelDat001: value 3: a kind name may hold at most 64 bytes"},
+        {"value list", "[\"LevelDat001\",3,[3]]",
+         "LevelDat001: value 2: a list inside the list (only one level is allowed)"},
+    };
+    game::Game g;
+    for (const LimitCase& c : cases) {
+        const game::LevelFileRead read = game::read_level_file(g, c.text);
+        EXPECT_FALSE(read.grid) << c.limit;
+        EXPECT_EQ(read.error, c.message) << c.limit;
+    }
+}
+
+// The level file of the largest grid the game can have (a scene of 4096 x
+// 256 cells, with its border) is within every limit, of the value list as
+// well as of the level file; so are the largest values below each limit.
+TEST(ReaderLimits, TheLargestLevelFileIsRead) {
+    game::Game g;
+    const std::int64_t cells = 4098 * 258;
+    const std::string largest = "[\"LevelDat001\",4098,258" + repeated(",\"o_ice_tunnel4rocks\"", cells) + "]";
+    const game::LevelFileRead read = game::read_level_file(g, largest);
+    ASSERT_TRUE(read.grid) << read.error;
+    EXPECT_EQ(read.grid->kinds.size(), static_cast<std::size_t>(cells));
+    EXPECT_EQ(read.grid->kinds.back(), &g.kind_ref("o_ice_tunnel4rocks"));
+    EXPECT_LE(game::encode_container(largest).size(), static_cast<std::size_t>(game::max_container_bytes));
+
+    const std::string edges[] = {"[\"LevelDat001\",1026,1026]", "[\"LevelDat001\",3,4098]",
+                                 "[\"LevelDat001\",3,3,\"" + std::string(64, 'o') + "\"]"};
+    for (const std::string& text : edges) EXPECT_TRUE(game::read_level_file(g, text).grid) << text.substr(0, 40);
 }
 
 TEST(ReaderLimits, AProgressFileLargerThanAnyTheGameWritesCountsAsDamaged) {

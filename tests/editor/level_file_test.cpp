@@ -78,37 +78,50 @@ TEST(LevelFile, SavePaintLoadGivesTheSavedKindsBackColumnByColumn) {
 
 TEST(LevelFile, MissingDamagedOrForeignFilesLoadNothing) {
     struct Case {
-        std::string_view what;
         std::function<void(game::Game&)> make;
-        bool reported;  // the damaged-file message, and the file deleted
+        bool reported;        // the damaged-file message, and the file deleted
+        std::string why;      // what the load says to its caller
     };
     const Case cases[] = {
-        {"missing", [](game::Game&) {}, false},
-        {"a changed byte",
-         [](game::Game& g) {
+        {[](game::Game&) {}, false, "LevelDat001: there is no such file"},
+        {[](game::Game& g) {
              ASSERT_TRUE(game::editlevel_save(g));
              std::string bytes = *g.files.read(game::level_file_name);
              bytes[bytes.size() / 2] ^= 0x01;
              ASSERT_TRUE(g.files.write(game::level_file_name, bytes));
          },
-         true},
-        {"another header", [](game::Game& g) { write_level_file(g, {std::string("Overworld1"), 10.0, 8.0}); }, false},
-        {"no value list", [](game::Game& g) { ASSERT_TRUE(game::string_save_encrypted(g, "{}", game::level_file_name)); }, false},
-        {"impossible dimensions", [](game::Game& g) { write_level_file(g, {std::string("LevelDat001"), -4.0, 8.0}); }, false},
-        {"dimensions no scene has", [](game::Game& g) { write_level_file(g, {std::string("LevelDat001"), 1e9, 1e9}); }, false},
+         true, "LevelDat001: the file is damaged (reported and deleted)"},
+        {[](game::Game& g) { write_level_file(g, {std::string("Overworld1"), 10.0, 8.0}); }, false,
+         "LevelDat001: value 0: not a level file (the first value must be the text \"LevelDat001\")"},
+        {[](game::Game& g) { ASSERT_TRUE(game::string_save_encrypted(g, "", game::level_file_name)); }, false,
+         "LevelDat001: value 0: not a level file (the list is empty)"},
+        {[](game::Game& g) { ASSERT_TRUE(game::string_save_encrypted(g, "{}", game::level_file_name)); }, false,
+         "LevelDat001: value 0: an object"},
+        {[](game::Game& g) { write_level_file(g, {std::string("LevelDat001"), 10.0}); }, false,
+         "LevelDat001: value 2: the list ends before the grid's dimensions"},
+        {[](game::Game& g) { write_level_file(g, {std::string("LevelDat001"), -4.0, 8.0}); }, false,
+         "LevelDat001: value 1: the grid width must be a whole number from 3 to 4098, found: -4"},
+        {[](game::Game& g) { write_level_file(g, {std::string("LevelDat001"), 10.0, 7.5}); }, false,
+         "LevelDat001: value 2: the grid height must be a whole number from 3 to 4098, found: 7.5"},
+        {[](game::Game& g) { write_level_file(g, {std::string("LevelDat001"), std::string("10"), 8.0}); }, false,
+         "LevelDat001: value 1: the grid width must be a whole number from 3 to 4098, found: a text"},
+        {[](game::Game& g) { write_level_file(g, {std::string("LevelDat001"), 1e9, 1e9}); }, false,
+         "LevelDat001: value 1: the grid width must be a whole number from 3 to 4098, found: 1000000000"},
     };
     for (const Case& k : cases) {
         Level r(cave);
         r.click_on("o_edit");
         k.make(r.game());
         const std::vector<std::string> before = r.grid_kinds();
-        EXPECT_FALSE(game::editlevel_load(r.game(), r->CPUowner)) << k.what;
-        EXPECT_EQ(r.grid_kinds(), before) << k.what;
-        EXPECT_EQ(r->maxdx, 10) << k.what;
+        std::string why;
+        EXPECT_FALSE(game::editlevel_load(r.game(), r->CPUowner, &why)) << k.why;
+        EXPECT_EQ(why, k.why);
+        EXPECT_EQ(r.grid_kinds(), before) << k.why;
+        EXPECT_EQ(r->maxdx, 10) << k.why;
         const bool reported = !r->messages.empty() && r->messages.back() == game::container_corrupted_message;
-        EXPECT_EQ(reported, k.reported) << k.what;
+        EXPECT_EQ(reported, k.reported) << k.why;
         if (k.reported) {
-            EXPECT_FALSE(r->files.exists(game::level_file_name)) << k.what;
+            EXPECT_FALSE(r->files.exists(game::level_file_name)) << k.why;
         }
     }
 }
