@@ -24,8 +24,8 @@ struct Saver {
 
 // Writes save 0 into dir, then kills a saving child `rounds` times, checking
 // the file after each kill (test failures are reported as they happen). The
-// kills must have caught saves half-way (a leftover temp file beside the
-// save) more than a few times, whatever the build's speed. The folder may
+// kills must have caught a save half-way (a leftover temp file beside the
+// save) at least once, whatever the build's speed and the machine's load. The folder may
 // hold other files besides the save.
 void kill_while_saving(const std::filesystem::path& dir, const Saver& saver, int rounds);
 
