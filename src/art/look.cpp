@@ -43,26 +43,15 @@ void draw_element(const Game& g, const Thing& t, engine::Canvas& canvas) {
     const GameKind& k = game_kind(*t.kind);
     const engine::PictureInfo* info =
         t.picture.data() == k.picture.data() && k.picture_info ? k.picture_info : g.pictures.find(t.picture);
-    engine::PictureDraw p;
-    p.name = t.picture;
     if (t.image_speed != 0 || t.image_index != 0 || !info || info->frames < 2) {
         // An animation the rules run, or a still picture.
         g.draw_self(t, canvas);
         return;
     }
-    if (t.typus == "player") {
-        p.image = player_frame(t) % info->frames;
-    } else if (info->period > 0) {
-        p.image = animation_frame(*info, g.frame(), t.posx, t.posy);
-    }
-    p.x = t.x;
-    p.y = t.y;
-    p.rotation = t.rotation;
-    p.xscale = t.xscale;
-    p.yscale = t.yscale;
-    p.alpha = t.alpha;
-    p.blend = t.blend;
-    canvas.picture(p);
+    int image = 0;
+    if (t.typus == "player") image = player_frame(t) % info->frames;
+    else if (info->period > 0) image = animation_frame(*info, g.frame(), t.posx, t.posy);
+    g.draw_picture(t, canvas, image);
 }
 
 }  // namespace game

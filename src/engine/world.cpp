@@ -580,16 +580,22 @@ void World::each_alive(F&& f) {
 
 void World::draw_self(const Object& o, Canvas& canvas) const {
     if (o.picture.empty()) return;
-    PictureDraw p;
-    p.name = o.picture;
+    int image = 0;
     if (o.image_index != 0) {
         // Only an animated picture needs its frame count (the canvas finds
         // the picture itself).
         const PictureInfo* info = pictures.find(o.picture);
         const int frames = info ? std::max(1, info->frames) : 1;
-        p.image = static_cast<int>(std::floor(o.image_index)) % frames;
-        if (p.image < 0) p.image += frames;
+        image = static_cast<int>(std::floor(o.image_index)) % frames;
+        if (image < 0) image += frames;
     }
+    draw_picture(o, canvas, image);
+}
+
+void World::draw_picture(const Object& o, Canvas& canvas, int image) const {
+    PictureDraw p;
+    p.name = o.picture;
+    p.image = image;
     p.x = o.x;
     p.y = o.y;
     p.rotation = o.rotation;

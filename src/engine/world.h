@@ -244,6 +244,10 @@ public:
     void render(Canvas& canvas) { draw(canvas); }
     // Draws an object's picture with its own look; used by the default draw.
     void draw_self(const Object& o, Canvas& canvas) const;
+    // The object's picture with the given image of it, where its position,
+    // rotation, scale, alpha and blend say (a game that picks the image
+    // itself, by time or by facing).
+    void draw_picture(const Object& o, Canvas& canvas, int image) const;
     Canvas* canvas() const { return canvas_; }  // only during the draw phase
     // A title card the window shows before the first frame, while the start
     // scene gets the game going; by default nothing but the background.
