@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/tick.h"
+#include "destruction/amoeba.h"
 #include "destruction/destruction.h"
 
 namespace game {
@@ -40,6 +41,14 @@ const Strain& strain_of_colour(std::string_view colour) {
         if (s.colour == colour) return s;
     return strains[0];
 }
+
+}  // namespace
+
+const GameKind& amoeba_of_colour(const Game& g, std::string_view colour) {
+    return g.kind_ref(strain_of_colour(colour).amoeba);
+}
+
+namespace {
 
 bool open_ground(const Thing* t) { return t && (t->typus == "empty" || t->typus == "dirt"); }
 

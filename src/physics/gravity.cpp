@@ -14,6 +14,7 @@
 
 #include "core/game.h"
 #include "core/tick.h"
+#include "destruction/amoeba.h"
 #include "physics/physics.h"
 
 namespace game {
@@ -130,13 +131,6 @@ void empty_below(Visit& v, std::int32_t dirty) {
     g.set_cell(c, r, t);
 }
 
-const GameKind& amoeba_of(const Game& g, std::string_view colour) {
-    if (colour == "amoba blue") return g.kind_ref("o_amoba_blue");
-    if (colour == "amoba green") return g.kind_ref("o_amoba_green");
-    if (colour == "amoba red") return g.kind_ref("o_amoba_red");
-    return g.kind_ref("o_amoba");
-}
-
 // Step C: the first case that applies is taken.
 void falling_and_landing(Visit& v) {
     Game& g = v.g;
@@ -171,7 +165,7 @@ void falling_and_landing(Visit& v) {
         }
     } else if (e.typus == "amoba") {
         e.falling = 0;
-        g.turn_into(e, amoeba_of(g, e.colour));
+        g.turn_into(e, amoeba_of_colour(g, e.colour));
         if (is(u, "player")) {
             empty_below(v, 0);
             g.set_kill_timer(*u, 1);
