@@ -147,6 +147,11 @@ GameKind button_kind(std::string_view name, const GameKind* parent, std::string_
 
 void buttons_into_action(Game& g) { g.activate(g.kind_ref("o_button")); }
 void buttons_out_of_action(Game& g) { g.deactivate(g.kind_ref("o_button")); }
+bool buttons_in_action(const Game& g) {
+    for (const engine::Object* o : g.objects_of(g.kind_ref("o_button")))
+        if (o->alive && o->active) return true;
+    return false;
+}
 
 void install_buttons(Game& g) {
     const engine::Colour blue{50, 80, 160, 255}, green{40, 140, 70, 255};

@@ -46,6 +46,7 @@ void chooselevel_save(Game& g, std::string_view scene_name);
 // The on-screen buttons (family o_button) back into action, or out of it.
 void buttons_into_action(Game& g);
 void buttons_out_of_action(Game& g);
+bool buttons_in_action(const Game& g);
 
 // The centre of an object's drawn area: the point the campaign's objects
 // lay their texts and stars out around.

@@ -27,6 +27,14 @@ RunStart start_of(Game& g) {
     RunStart s;
     for (const GlobalField& f : global_fields) s.globals.emplace_back(std::string(f.name), static_cast<Globals&>(g).*(f.member));
     s.random = g.random.state();
+    if (const Thing* ctl = g.controller()) s.clock = g.timer_left(*ctl, 10);
+    for (int k = 1; k < static_cast<int>(engine::Key::count); ++k)
+        if (const auto key = static_cast<engine::Key>(k); changes_play(key) && g.input().held(key)) s.keys.push_back(key);
+    s.pointer_x = g.input().pointer_x();
+    s.pointer_y = g.input().pointer_y();
+    s.buttons[0] = g.input().button_held(engine::Button::left);
+    s.buttons[1] = g.input().button_held(engine::Button::right);
+    s.on_screen_buttons = buttons_in_action(g);
     return s;
 }
 
@@ -125,6 +133,11 @@ void comforts_scene_entering(Game& g) {
             for (const GlobalField& f : global_fields)
                 if (f.name == name) static_cast<Globals&>(g).*(f.member) = value;
         if (!c.replay->run.start.random.empty()) g.random.set_state(c.replay->run.start.random);
+        const RunStart& from = c.replay->run.start;
+        if (Thing* ctl = g.controller(); ctl && from.clock >= 0) g.set_timer(*ctl, 10, from.clock);
+        g.reset_input(from.keys, from.pointer_x, from.pointer_y, from.buttons[0], from.buttons[1]);
+        if (from.on_screen_buttons) buttons_into_action(g);
+        else buttons_out_of_action(g);
         c.replay->begun = true;
     }
     const bool replaying = c.replay && c.replay->begun && !c.replay->ended;
@@ -133,15 +146,6 @@ void comforts_scene_entering(Game& g) {
     c.attempt = RunFile{};
     c.attempt.scene = g.scene().name;
     c.attempt.start = start_of(g);
-    // Keys held as the level begins are part of its input.
-    for (const GameInput& in : game_inputs) {
-        if (!g.input().held(in.key)) continue;
-        engine::InputEvent e;
-        e.type = engine::EventType::key_down;
-        e.key = in.key;
-        e.as_input = true;
-        c.attempt.events.push_back({0, 0, e});
-    }
 }
 
 void comforts_scene_entered(Game& g) {

@@ -31,11 +31,20 @@ struct RunEvent {
     engine::InputEvent event;
 };
 
-// Where a level was entered from: every global and the random generator,
-// taken before its placed elements are made.
+// Where a level was entered from, taken before its placed elements are
+// made: everything that the scenes before it leave behind and that decides
+// how the same input plays out. Every global, the random generator, the
+// clock's phase (it runs on from scene to scene), the input as it stood
+// (keys that steer play held, as the game takes them; the pointer; the
+// buttons held) and whether the on-screen buttons were in action.
 struct RunStart {
     std::vector<std::pair<std::string, std::int64_t>> globals;
     std::string random;
+    std::int64_t clock = -1;  // frames until the clock's next step (0: stopped); -1: not recorded
+    std::vector<engine::Key> keys;
+    int pointer_x = 0, pointer_y = 0;
+    bool buttons[2] = {false, false};  // left, right
+    bool on_screen_buttons = true;
 };
 
 struct RunFile {

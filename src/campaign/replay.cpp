@@ -1,8 +1,9 @@
 // Recorded runs as files, and playing them again. A run file is an input
 // script of tick-relative events ("t K+N EVENT") that the headless runner
 // can feed as it is; the lines starting with '#' say where the run started
-// from (every global and the random generator's state, taken as the level
-// was entered), how long it took, the stars it earned and the fingerprint
+// from (every global, the random generator's state, the clock's phase, the
+// keys, pointer and buttons held and whether the on-screen buttons were in
+// action, taken as the level was entered), how long it took, the stars it earned and the fingerprint
 // of the state it finished in, which a replay must reach again.
 #include <charconv>
 #include <sstream>
@@ -81,6 +82,13 @@ std::string run_to_text(const RunFile& run) {
     out << "# hash " << hash_text(run.hash) << "\n";
     for (const auto& [name, value] : run.start.globals) out << "# global " << name << " " << value << "\n";
     out << "# random " << run.start.random << "\n";
+    out << "# clock " << run.start.clock << "\n";
+    out << "# keys";
+    for (engine::Key k : run.start.keys) out << " " << engine::key_name(k);
+    out << "\n";
+    out << "# pointer " << run.start.pointer_x << " " << run.start.pointer_y << "\n";
+    out << "# buttons " << run.start.buttons[0] << " " << run.start.buttons[1] << "\n";
+    out << "# on_screen_buttons " << run.start.on_screen_buttons << "\n";
     for (const RunEvent& e : run.events) {
         out << "t " << e.tick;
         if (e.offset != 0) out << "+" << e.offset;
@@ -118,6 +126,21 @@ std::string run_from_text(std::string_view text, RunFile& out) {
                 std::int64_t value = 0;
                 in >> name >> value;
                 out.start.globals.emplace_back(name, value);
+            } else if (what == "clock") {
+                in >> out.start.clock;
+            } else if (what == "keys") {
+                for (std::string name; in >> name;) {
+                    const engine::Key k = engine::key_from_name(name);
+                    if (k == engine::Key::none) return where + "not a key: " + name;
+                    out.start.keys.push_back(k);
+                }
+                in.clear();
+            } else if (what == "pointer") {
+                in >> out.start.pointer_x >> out.start.pointer_y;
+            } else if (what == "buttons") {
+                in >> out.start.buttons[0] >> out.start.buttons[1];
+            } else if (what == "on_screen_buttons") {
+                in >> out.start.on_screen_buttons;
             } else if (what == "random") {
                 std::getline(in >> std::ws, out.start.random);
             }

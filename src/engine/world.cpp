@@ -17,6 +17,17 @@ void InputState::new_frame() {
 
 World::World() = default;
 
+void World::reset_input(std::span<const Key> held, int pointer_x, int pointer_y, bool left_held, bool right_held) {
+    input_ = InputState{};
+    for (Key k : held)
+        if (k != Key::none && k != Key::count) input_.held_[InputState::index(k)] = true;
+    input_.pointer_x_ = paused_pointer_x_ = pointer_x;
+    input_.pointer_y_ = paused_pointer_y_ = pointer_y;
+    input_.button_held_[0] = paused_buttons_[0] = left_held;
+    input_.button_held_[1] = paused_buttons_[1] = right_held;
+    std::copy(std::begin(input_.held_), std::end(input_.held_), std::begin(paused_held_));
+}
+
 World::~World() { release_all_objects(); }
 
 void World::release_all_objects() {

@@ -215,6 +215,11 @@ public:
     FileStore files;
     Random random;
     const InputState& input() const { return input_; }
+    // Puts the input, between frames, into a given state without telling
+    // anyone: only the given keys held (as bound), the buttons held as
+    // given, the pointer at (x, y). A replay starts from the input its run
+    // was recorded with.
+    void reset_input(std::span<const Key> held, int pointer_x, int pointer_y, bool left_held, bool right_held);
     std::int64_t millis();
     void play_sound(std::string_view name);
     void show_message(std::string_view text);

@@ -1,0 +1,129 @@
+// A kept run replays to the state it finished in, whenever and from wherever
+// it is started: R pressed over the tile at any moment on the map, or the
+// command line's --replay in a fresh game for a run kept after many scenes
+// of random play (keys, a button and the pointer held into the level, the
+// on-screen buttons out of action, the clock half-way through a second).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/input_script.h"
+#include "app/options.h"
+#include "app/runner.h"
+#include "app/script_player.h"
+#include "campaign/campaign_run.h"
+#include "campaign/comforts.h"
+#include "campaign/roster.h"
+#include "support/fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void pointer_over(campaign_test::Campaign& c, const game::SceneThing& tile) {
+    const engine::World::Area a = c.g().drawn_area(tile);
+    c.pointer(static_cast<int>(a.x + a.w / 2), static_cast<int>(a.y + a.h / 2));
+}
+
+TEST(Replays, AKeptRunReplaysAsRecordedWhateverMomentRIsPressedOnTheMap) {
+    campaign_test::Campaign c(campaign_test::fresh_data_dir());
+    game::Game& g = c.g();
+    c.frames(3);
+    ASSERT_EQ(g.scene().name, "Overworld1");
+    game::SceneThing* first = c.tile(0);
+    ASSERT_NE(first, nullptr);
+    const int level = first->var_room_ID;
+    pointer_over(c, *first);
+
+    // Level 0 played with its solution from the tile's click on.
+    app::InputScript script;
+    const fs::path solution = game::default_levels_dir() / "solutions" / "dirt_and_emeralds.all.input";
+    ASSERT_EQ(app::parse_input_script(read(solution), solution.string(), script), "");
+    app::ScriptPlayer player(script);
+    player.set_target_scene(level);
+    player.attach(g);
+    engine::NullCanvas canvas;
+    engine::InputEvent click;
+    click.type = engine::EventType::button_down;
+    g.run_frame({&click, 1}, canvas);
+    click.type = engine::EventType::button_up;
+    g.run_frame({&click, 1}, canvas);
+    ASSERT_EQ(g.scene_number(), level);
+    std::vector<engine::InputEvent> events;
+    for (int f = 0; f < 20000 && g.scene_number() == level; ++f) {
+        events.clear();
+        player.events_for_next_frame(events);
+        g.run_frame(events, canvas);
+    }
+    ASSERT_EQ(g.scene().name, "Overworld1");
+    ASSERT_TRUE(fs::exists(g.files.directory() / game::best_run_file("dirt_and_emeralds", 1)));
+
+    // R at moments spread over a whole second of the clock (which runs on
+    // from scene to scene), one replay after the other, each starting from
+    // the map as the last one left it.
+    for (int phase = 0; phase < 60; phase += 5) {
+        pointer_over(c, *c.tile(0));
+        for (int f = 0; f < 60 && g.timer_left(*g.controller(), 10) != phase + 1; ++f) c.frames(1);
+        const std::size_t before = g.messages.size();
+        c.press_and_release(engine::Key::r);
+        for (int f = 0; f < 20000 && !game::replay_result(g); ++f) c.frames(1);
+        ASSERT_TRUE(game::replay_result(g)) << "R in clock phase " << phase << " started no replay that ended";
+        EXPECT_TRUE(*game::replay_result(g)) << "R in clock phase " << phase << ": "
+                                             << (g.messages.size() > before ? g.messages.back() : "no message");
+        c.frames(2);
+        ASSERT_EQ(g.scene().name, "Overworld1");
+    }
+}
+
+// The runs a random soak keeps, after many entries of their level from the
+// scenes before it, each replayed by --replay in a game of its own. The
+// scenes are those whose kept runs once differed: a key held into the level
+// and let go in its first frame, a button held over the touch controller,
+// the on-screen buttons out of action after a map, a level with a clock.
+TEST(Replays, EveryRunASoakKeepsReplaysFromAFreshGame) {
+    const fs::path data = fixture::scratch_dir("replay-soak");
+    const fs::path levels = game::default_levels_dir();
+    struct Case {
+        const char* scene;
+        int seed;
+    };
+    int kept = 0;
+    for (const Case k : {Case{"scene13", 5}, Case{"rock_tunnel", 4}, Case{"room_lava", 5},
+                         Case{"old_level_from_Korvath1", 5}, Case{"room_race_against_time", 5}}) {
+        const fs::path dir = data / (std::string(k.scene) + "-" + std::to_string(k.seed));
+        fs::create_directories(dir);
+        const fs::path scene = levels / (std::string(k.scene) + ".scene");
+        app::Options soak;
+        ASSERT_EQ(app::parse_options({"--soak", "3000", "--seed", std::to_string(k.seed), "--scene", scene.string(),
+                                      "--data-dir", dir.string()},
+                                     soak),
+                  "");
+        std::ostringstream out, err;
+        ASSERT_EQ(app::run_headless(soak, out, err), 0) << err.str();
+        for (int star = 1; star <= 3; ++star) {
+            const fs::path run = dir / game::best_run_file(k.scene, star);
+            if (!fs::exists(run)) continue;
+            ++kept;
+            app::Options replay;
+            ASSERT_EQ(app::parse_options({"--headless", "--replay", run.string(), "--scene", scene.string(),
+                                          "--data-dir", (dir / "replay").string()},
+                                         replay),
+                      "");
+            std::ostringstream rout, rerr;
+            EXPECT_EQ(app::run_headless(replay, rout, rerr), 0) << run << ": " << rerr.str();
+        }
+    }
+    // The soak must have given the replays something to do.
+    EXPECT_GE(kept, 5);
+}
+
+}  // namespace
