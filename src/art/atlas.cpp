@@ -7,8 +7,8 @@
 
 namespace art {
 
-Packed pack(const std::vector<Strip>& strips, int sheet_width) {
-    Packed out;
+Layout lay_out(const std::vector<Strip>& strips, int sheet_width) {
+    Layout out;
     out.pictures.resize(strips.size());
     std::vector<std::size_t> order(strips.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -46,20 +46,34 @@ Packed pack(const std::vector<Strip>& strips, int sheet_width) {
         x += w;
         shelf = std::max(shelf, h);
     }
-    out.sheet.width = sheet_width;
-    out.sheet.height = y + shelf;
-    out.sheet.pixels.assign(static_cast<std::size_t>(out.sheet.width * out.sheet.height), 0);
-    for (std::size_t i = 0; i < strips.size(); ++i) {
-        const engine::PictureInfo& info = out.pictures[i];
+    out.sheet_width = sheet_width;
+    out.sheet_height = y + shelf;
+    return out;
+}
+
+engine::Sheet draw_sheet(const std::vector<Strip>& strips, const Layout& layout) {
+    engine::Sheet sheet;
+    sheet.width = layout.sheet_width;
+    sheet.height = layout.sheet_height;
+    sheet.pixels.assign(static_cast<std::size_t>(sheet.width * sheet.height), 0);
+    for (std::size_t i = 0; i < strips.size() && i < layout.pictures.size(); ++i) {
+        const engine::PictureInfo& info = layout.pictures[i];
         for (std::size_t f = 0; f < strips[i].frames.size(); ++f) {
             const Image& img = strips[i].frames[f];
             const int fx = info.sheet_x + static_cast<int>(f) * info.width;
             for (int py = 0; py < img.height; ++py)
                 for (int px = 0; px < img.width; ++px)
-                    out.sheet.pixels[static_cast<std::size_t>((info.sheet_y + py) * out.sheet.width + fx + px)] =
-                        img.at(px, py);
+                    sheet.pixels[static_cast<std::size_t>((info.sheet_y + py) * sheet.width + fx + px)] = img.at(px, py);
         }
     }
+    return sheet;
+}
+
+Packed pack(const std::vector<Strip>& strips, int sheet_width) {
+    Layout layout = lay_out(strips, sheet_width);
+    Packed out;
+    out.sheet = draw_sheet(strips, layout);
+    out.pictures = std::move(layout.pictures);
     return out;
 }
 

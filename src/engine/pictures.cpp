@@ -23,4 +23,10 @@ const PictureInfo* Pictures::find(std::string_view name) const {
     return it == pictures_.end() ? nullptr : &it->second;
 }
 
+const Sheet& Pictures::sheet() const {
+    static const Sheet none;
+    if (!sheet_) sheet_ = source_ ? &source_() : &none;
+    return *sheet_;
+}
+
 }  // namespace engine

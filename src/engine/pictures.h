@@ -1,7 +1,7 @@
 // The picture catalogue: every picture the game draws, by name, with its size
 // and frame count, so that objects have a drawn area without loading any image.
 // The game's own artwork lives in one sheet (a texture atlas of RGBA pixels)
-// that the catalogue holds; a picture in the sheet names where its frames lie.
+// that the catalogue hands to the canvases; a picture in the sheet names where its frames lie.
 // A picture neither in the sheet nor in an image file is drawn as a coloured
 // tile with a label.
 #pragma once
@@ -54,13 +54,22 @@ public:
     using Map = TextMap<PictureInfo>;
     const Map& all() const { return pictures_; }
 
-    // Set once when the game is built; the canvases read it.
-    void set_sheet(Sheet sheet) { sheet_ = std::move(sheet); }
-    const Sheet& sheet() const { return sheet_; }
+    // The sheet is drawn when it is first asked for, by a canvas that shows
+    // pictures: a run that shows nothing never draws it. The source, set
+    // once when the game is built, hands out the game's own artwork, drawn
+    // once per process and shared by every game; without one the sheet is
+    // empty.
+    using SheetSource = const Sheet& (*)();
+    void set_sheet_source(SheetSource source) {
+        source_ = source;
+        sheet_ = nullptr;
+    }
+    const Sheet& sheet() const;
 
 private:
     Map pictures_;
-    Sheet sheet_;
+    SheetSource source_ = nullptr;
+    mutable const Sheet* sheet_ = nullptr;
 };
 
 }  // namespace engine
