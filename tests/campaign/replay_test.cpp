@@ -16,6 +16,7 @@
 #include "campaign/campaign_run.h"
 #include "campaign/comforts.h"
 #include "campaign/roster.h"
+#include "platform/data_dirs.h"
 #include "support/fixture.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(Replays, AKeptRunReplaysAsRecordedWhateverMomentRIsPressedOnTheMap) {
 
     // Level 0 played with its solution from the tile's click on.
     app::InputScript script;
-    const fs::path solution = game::default_levels_dir() / "solutions" / "dirt_and_emeralds.all.input";
+    const fs::path solution = platform::find_levels_dir() / "solutions" / "dirt_and_emeralds.all.input";
     ASSERT_EQ(app::parse_input_script(read(solution), solution.string(), script), "");
     app::ScriptPlayer player(script);
     player.set_target_scene(level);
@@ -91,7 +92,7 @@ TEST(Replays, AKeptRunReplaysAsRecordedWhateverMomentRIsPressedOnTheMap) {
 // the on-screen buttons out of action after a map, a level with a clock.
 TEST(Replays, EveryRunASoakKeepsReplaysFromAFreshGame) {
     const fs::path data = fixture::scratch_dir("replay-soak");
-    const fs::path levels = game::default_levels_dir();
+    const fs::path levels = platform::find_levels_dir();
     struct Case {
         const char* scene;
         int seed;
