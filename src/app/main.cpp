@@ -9,6 +9,7 @@
 #include "app/runner.h"
 #include "app/script_player.h"
 #include "campaign/comforts.h"
+#include "campaign/saving.h"
 #include "core/game.h"
 #include "platform/sdl/window_loop.h"
 
@@ -72,5 +73,11 @@ int main(int argc, char** argv) {
     game::Game& g = *setup.game;
     window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); };
     window.frame_stats = options.frame_stats;
-    return platform::run_window(*setup.game, window);
+    const int status = platform::run_window(*setup.game, window);
+    // The window is gone: a save that still cannot be made is said here.
+    if (const std::string unsaved = game::save_before_quitting(g); !unsaved.empty()) {
+        std::cerr << "gleamhollow: " << unsaved << "\n";
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }

@@ -16,6 +16,7 @@
 #include "app/soak.h"
 #include "campaign/comforts.h"
 #include "campaign/roster.h"
+#include "campaign/saving.h"
 #include "core/dump.h"
 #include "core/state_hash.h"
 #include "core/game.h"
@@ -201,6 +202,13 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     if (script.seed && !options.seed) g.random.seed(*script.seed);
     platform::HeadlessServices services(err);
     g.set_services(&services);
+    // Every save is on the disk before the run ends; one that could not be
+    // made (the player has been told in a message) ends it with status 1.
+    const auto ending = [&](int status) {
+        const bool saved = game::save_before_quitting(g).empty();
+        g.set_services(nullptr);
+        return saved ? status : std::max(status, 1);
+    };
 
     std::ofstream dump_file;
     std::ostream* dump = nullptr;
@@ -270,7 +278,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         const std::optional<bool> matched = game::replay_result(g);
         if (!matched) err << "the replay had not ended after " << frame_limit << " frames\n";
         if (options.dump_every != "frame") write_dump();
-        return matched && *matched ? 0 : 1;
+        return ending(matched && *matched ? 0 : 1);
     }
     if (options.via_map) {
         reached = via_map_stage == 3;
@@ -297,10 +305,10 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         std::string why;
         if (!shot.save_png(options.screenshot, why)) {
             err << "cannot write the screenshot " << options.screenshot << ": " << why << "\n";
-            return 1;
+            return ending(1);
         }
     }
-    return reached ? 0 : 1;
+    return ending(reached ? 0 : 1);
 }
 
 }  // namespace app

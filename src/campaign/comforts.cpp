@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "campaign/campaign.h"
+#include "campaign/saving.h"
 #include "core/controller.h"
 #include "core/game.h"
 #include "core/level_hash.h"
@@ -59,7 +60,7 @@ void keep_if_best(Game& g, const RunFile& run) {
             RunFile kept;
             if (run_from_text(*old, kept).empty() && kept.play_frames <= run.play_frames) continue;
         }
-        g.files.write(file, text);
+        save_file(g, file, text);
     }
 }
 

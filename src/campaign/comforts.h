@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,6 +67,12 @@ std::string best_run_file(std::string_view scene, int star);
 struct Comforts {
     Settings settings;
     std::string report;  // shown in the first frame (a damaged settings file)
+
+    // ---- saves (saving.h) ----------------------------------------------
+    std::map<std::string, std::string, std::less<>> unsaved;  // file -> why its last save failed
+    // Messages the player has been told since all their files were last
+    // saved (one for the settings, one for progress).
+    std::set<std::string, std::less<>> unsaved_told;
 
     // ---- the menu ------------------------------------------------------
     enum class Page { closed, pause, quit, settings } page = Page::closed;

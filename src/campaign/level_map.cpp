@@ -13,6 +13,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/save_container.h"
+#include "campaign/saving.h"
 #include "campaign/value_list.h"
 #include "core/game.h"
 #include "core/scene_fields.h"
@@ -215,7 +216,8 @@ void chooselevel_load(Game& g, std::string_view scene_name) {
 }
 
 // The new file replaces the old one in one step instead of the old one being
-// deleted first, so a crash in between cannot lose the map's progress.
+// deleted first, so a crash in between cannot lose the map's progress; it is
+// written off the frame, and a failure is told once (saving.h).
 void chooselevel_save(Game& g, std::string_view scene_name) {
     ValueList values;
     values.emplace_back(std::string(progress_header));
@@ -224,7 +226,7 @@ void chooselevel_save(Game& g, std::string_view scene_name) {
         const SceneThing& t = scene_thing(*o);
         for (std::int32_t SceneThing::*field : tile_record()) values.emplace_back(static_cast<double>(t.*field));
     }
-    string_save_encrypted(g, value_list_to_text(values), progress_file_of(scene_name));
+    save_file(g, progress_file_of(scene_name), encode_container(value_list_to_text(values)));
 }
 
 bool is_campaign_setting(std::string_view name) {

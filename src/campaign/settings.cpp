@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "campaign/comforts.h"
+#include "campaign/saving.h"
 #include "core/game.h"
 
 namespace game {
@@ -133,6 +134,6 @@ void load_settings(Game& g) {
     g.set_key_bindings(key_bindings_of(c.settings));
 }
 
-bool save_settings(Game& g) { return g.files.write(settings_file, settings_to_json(comforts(g).settings)); }
+void save_settings(Game& g) { save_file(g, settings_file, settings_to_json(comforts(g).settings)); }
 
 }  // namespace game

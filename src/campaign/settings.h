@@ -71,8 +71,7 @@ engine::Key input_of_button(const Settings& s, std::string_view button);
 // report is shown in the first frame) and replaced by the defaults. No
 // other file is touched.
 void load_settings(Game& g);
-// Writes the game's settings (crash-safe, see engine::FileStore); false when
-// it could not be written.
-bool save_settings(Game& g);
+// Writes the game's settings (crash-safe, off the frame: saving.h).
+void save_settings(Game& g);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "campaign/comforts.h"
+#include "campaign/saving.h"
 #include "art/look.h"
 #include "core/catalogue.h"
 #include "core/controller.h"
@@ -421,6 +422,7 @@ void Game::frame_starting(std::vector<engine::InputEvent>& events) { comforts_fr
 void Game::inputs_taken(std::span<const engine::InputEvent> events) { comforts_inputs(*this, events); }
 void Game::scene_leaving(int target) { comforts_scene_leaving(*this, target); }
 void Game::draw_over(engine::Canvas& canvas) { comforts_draw(*this, canvas); }
+void Game::saves_reported(std::span<const engine::FileStore::Outcome> outcomes) { game::saves_reported(*this, outcomes); }
 int Game::frames_per_shown_frame() const { return comforts_frames_per_shown_frame(*this); }
 
 }  // namespace game

@@ -205,6 +205,7 @@ protected:
     void inputs_taken(std::span<const engine::InputEvent> events) override;
     void scene_leaving(int target) override;
     void draw_over(engine::Canvas& canvas) override;
+    void saves_reported(std::span<const engine::FileStore::Outcome> outcomes) override;
 
 private:
     // Storage for the game's objects. The grid elements of a scene get one

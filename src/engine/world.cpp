@@ -751,8 +751,22 @@ void World::check_resting_left_out() const {
 #endif
 }
 
+void World::report_saves(bool all) {
+    if (all)
+        if (const std::uint64_t batch = files.submit()) saves_due_.emplace_back(frame_index_, batch);
+    while (!saves_due_.empty() && (all || saves_due_.front().first <= frame_index_)) {
+        const std::uint64_t batch = saves_due_.front().second;
+        saves_due_.pop_front();
+        const std::vector<FileStore::Outcome> outcomes = files.outcome_of(batch);
+        if (!outcomes.empty()) saves_reported(outcomes);
+    }
+}
+
+void World::finish_saves() { report_saves(true); }
+
 void World::run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas) {
     ++frame_index_;
+    report_saves(false);
     const bool was_paused = paused_;
     paused_ = pause_wanted_;
     if (paused_ && !was_paused) {
@@ -793,6 +807,7 @@ void World::run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas
         scene_leaving(target);
         enter_scene(target);
     }
+    if (const std::uint64_t batch = files.submit()) saves_due_.emplace_back(frame_index_ + save_report_frames, batch);
 }
 
 // Put before the frame's own events: the keys and buttons as they were

@@ -237,6 +237,18 @@ public:
     // sounds every tick drops the oldest in every one of them.
     std::deque<std::string> sounds;
 
+    // ---- saves off the frame -------------------------------------------
+    // The writes a frame asks for (files.write_later) go to the store's
+    // thread as one batch at the frame's end, and the game hears how they
+    // went (saves_reported) at the start of the frame this many frames
+    // later: then, and only then, it waits for the disk if the disk has not
+    // finished. So what the game is told, and in which frame, never depends
+    // on how fast the disk is.
+    static constexpr std::int64_t save_report_frames = 30;
+    // Waits for every write asked for and tells the game how they went, at
+    // once: when the game ends, or a test needs its files settled.
+    void finish_saves();
+
     // ---- the frame ---------------------------------------------------
     void run_frame(std::span<const InputEvent> events, Canvas& canvas) { run_frame_drawing(events, &canvas); }
     // A frame nobody sees: every phase but drawing. Headless runs take it,
@@ -297,6 +309,8 @@ protected:
     virtual void scene_leaving(int target) { (void)target; }
     // Last in the screen layer, over everything else (menus).
     virtual void draw_over(Canvas& canvas) { (void)canvas; }
+    // What became of the files of one batch of writes off the frame.
+    virtual void saves_reported(std::span<const FileStore::Outcome> outcomes) { (void)outcomes; }
 
 private:
     struct Slot {
@@ -329,6 +343,7 @@ private:
     void draw(Canvas& canvas);
     void sweep();
     void run_frame_drawing(std::span<const InputEvent> events, Canvas* canvas);
+    void report_saves(bool all);
     void join_updates(Object& o);
     void run_updates();
     void update(Object& o);
@@ -407,6 +422,8 @@ private:
     std::int64_t scene_entry_frame_ = 0;
     int restarts_ = 0;
     std::int64_t timer_now_ = -1;  // the play frame being run, or the last one
+    // Batches of writes off the frame, with the frame whose start reports them.
+    std::deque<std::pair<std::int64_t, std::uint64_t>> saves_due_;
     bool paused_ = false, pause_wanted_ = false, quit_requested_ = false;
     KeyBindings bindings_ = identity_bindings();
     // Each frame's events as typed and as bound (same length, same order).

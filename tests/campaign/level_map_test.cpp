@@ -53,6 +53,12 @@ std::optional<game::ValueList> progress_in(const std::filesystem::path& dir, con
     return game::value_list_from_text(*r.payload);
 }
 
+// What a running game has saved, once its saves off the frame are made.
+std::optional<game::ValueList> progress_in(game::Game& g, const std::string& map) {
+    g.finish_saves();
+    return progress_in(g.files.directory(), map);
+}
+
 void write_progress(const std::filesystem::path& dir, const std::string& map, const game::ValueList& values) {
     std::ofstream(dir / (map + ".lvlmap"), std::ios::binary) << game::encode_container(game::value_list_to_text(values));
 }
@@ -168,7 +174,7 @@ TEST(LevelMap, StarsAreTakenOverByTheTileOfTheLevelPlayed) {
         EXPECT_EQ(g.level_stars_total, c.total) << c.what;
         EXPECT_EQ(g.level_current, 0) << c.what;
         EXPECT_EQ(g.level_stars_earned + g.level_star1 + g.level_star2 + g.level_star3, 0) << c.what;
-        const auto saved = progress_in(dir, "Overworld1");
+        const auto saved = progress_in(g, "Overworld1");
         ASSERT_TRUE(saved.has_value()) << c.what;
         EXPECT_EQ(game::number_at(*saved, 1), static_cast<double>(c.total)) << c.what;
     }
@@ -182,12 +188,12 @@ TEST(LevelMap, ARunWithNoMoreStarsChangesNothing) {
     run.frames(2);  // the tiles that come before level 0's unlock
     run.click("o_jump_to_level", 17);  // level 0 again; the map is saved on the way out
     ASSERT_EQ(run.g().scene().name, "dirt_and_emeralds");
-    const auto before = progress_in(dir, "Overworld1");
+    const auto before = progress_in(run.g(), "Overworld1");
     run.finish_level(false, true);
     run.frames(2);
     EXPECT_EQ(run.g().level_stars_total, 3);
     EXPECT_EQ(run.tile(0)->stars, 3);
-    EXPECT_EQ(progress_in(dir, "Overworld1"), before);
+    EXPECT_EQ(progress_in(run.g(), "Overworld1"), before);
 }
 
 TEST(LevelMap, ALockedTileOnlySparksAndAnOpenOneOpensItsLevel) {
@@ -203,6 +209,7 @@ TEST(LevelMap, ALockedTileOnlySparksAndAnOpenOneOpensItsLevel) {
     EXPECT_EQ(run.g().scene().name, "dirt_and_emeralds");
     EXPECT_EQ(run.g().level_current, 0);
     EXPECT_EQ(run.g().level_star2, 0);
+    run.g().finish_saves();
     EXPECT_TRUE(std::filesystem::exists(dir / "Overworld1.lvlmap"));
     EXPECT_TRUE(run.object("o_reboot")->active);
 }

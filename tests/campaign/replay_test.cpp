@@ -66,7 +66,7 @@ TEST(Replays, AKeptRunReplaysAsRecordedWhateverMomentRIsPressedOnTheMap) {
         g.run_frame(events, canvas);
     }
     ASSERT_EQ(g.scene().name, "Overworld1");
-    ASSERT_TRUE(fs::exists(g.files.directory() / game::best_run_file("dirt_and_emeralds", 1)));
+    ASSERT_TRUE(g.files.exists(game::best_run_file("dirt_and_emeralds", 1)));
 
     // R at moments spread over a whole second of the clock (which runs on
     // from scene to scene), one replay after the other, each starting from

@@ -1,5 +1,6 @@
 // A save that is killed half-way keeps the progress: the progress file after
-// every kill of a saving child holds one whole save (support/save_crash.h).
+// every kill of a child saving off the frame holds one whole save
+// (support/save_crash.h).
 #include <gtest/gtest.h>
 
 #include "campaign/save_container.h"
@@ -27,7 +28,15 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldFileOrTheNewOneWhole) {
     save_crash::Saver saver;
     saver.file_name = "Overworld1.lvlmap";
     saver.save = [&](std::int64_t n) {
-        return game::string_save_encrypted(w, game::value_list_to_text(progress(n)), saver.file_name);
+        const std::string bytes = game::encode_container(game::value_list_to_text(progress(n)));
+        // Save 0 is the test's own, written at once before any child is
+        // forked (a child has none of its parent's threads); the child saves
+        // off the frame, on the store's thread, as the game does, and a save
+        // counts as finished once the store says it is on the disk.
+        if (n == 0) return w.files.write(saver.file_name, bytes);
+        w.files.write_later(saver.file_name, bytes);
+        const auto outcome = w.files.outcome_of(w.files.submit());
+        return outcome.size() == 1 && outcome[0].written();
     };
     saver.saved_number = [&](const fs::path& file) -> std::int64_t {
         const auto bytes = w.files.read(file.filename().string());

@@ -1,5 +1,6 @@
 // The writable directory: whole-file writes that never leave a half-written
-// or missing file behind.
+// or missing file behind, and writes off the frame, whose bytes the readers
+// see until they are on the disk or for good when they cannot be written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,6 +44,69 @@ TEST(Files, NamesStayInsideTheDirectory) {
     ASSERT_TRUE(files.write("../escaped", "x"));
     EXPECT_FALSE(std::filesystem::exists(dir / "escaped"));
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "escaped"));
+}
+
+std::string on_disk(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(Files, WritesOffTheFrameAreSeenAtOnceAndMadeInOrder) {
+    const auto dir = fresh_dir("later");
+    engine::FileStore files(dir);
+    ASSERT_TRUE(files.write("a", "on the disk"));
+    files.write_later("a", "first");
+    files.write_later("b", "bee");
+    files.write_later("a", "second");  // the same batch: written once, with these bytes
+    // Readers see the newest bytes before the thread has written anything.
+    EXPECT_EQ(files.read("a"), "second");
+    EXPECT_EQ(files.size("b"), 3);
+    EXPECT_TRUE(files.exists("b"));
+    const std::uint64_t one = files.submit();
+    files.write_later("a", "third");
+    const std::uint64_t two = files.submit();
+    EXPECT_EQ(files.submit(), 0u);  // nothing asked for since
+    const auto first = files.outcome_of(one);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].name, "a");
+    EXPECT_TRUE(first[0].written() && first[1].written());
+    EXPECT_EQ(files.outcome_of(two).size(), 1u);
+    EXPECT_EQ(on_disk(dir / "a"), "third");
+    EXPECT_EQ(on_disk(dir / "b"), "bee");
+
+    // A file removed is gone whether or not its write had begun, and a
+    // write at once comes after the ones asked for before it.
+    files.write_later("c", "gone");
+    files.submit();
+    EXPECT_TRUE(files.remove("c"));
+    files.write_later("a", "later");
+    files.submit();
+    ASSERT_TRUE(files.write("a", "at once"));
+    files.flush();
+    EXPECT_FALSE(std::filesystem::exists(dir / "c"));
+    EXPECT_FALSE(files.exists("c"));
+    EXPECT_EQ(on_disk(dir / "a"), "at once");
+}
+
+TEST(Files, AWriteOffTheFrameThatFailsSaysWhyAndKeepsItsBytesUntilWrittenAgain) {
+    const auto dir = fresh_dir("later_failed");
+    engine::FileStore files(dir);
+    std::filesystem::create_directories(dir / "Overworld1.lvlmap" / "blocker");  // a folder where the file goes
+    files.write_later("Overworld1.lvlmap", "progress");
+    const auto failed = files.outcome_of(files.submit());
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_FALSE(failed[0].written());
+    EXPECT_EQ(failed[0].error, std::generic_category().message(EISDIR));
+    EXPECT_EQ(files.read("Overworld1.lvlmap"), "progress");  // kept for the game's readers
+    EXPECT_FALSE(std::filesystem::exists(dir / "Overworld1.lvlmap.tmp"));
+
+    std::filesystem::remove_all(dir / "Overworld1.lvlmap");
+    ASSERT_TRUE(files.write_again("Overworld1.lvlmap"));
+    const auto written = files.outcome_of(files.submit());
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_TRUE(written[0].written()) << written[0].error;
+    EXPECT_EQ(on_disk(dir / "Overworld1.lvlmap"), "progress");
+    EXPECT_FALSE(files.write_again("Overworld1.lvlmap"));  // nothing left to write
 }
 
 }  // namespace
