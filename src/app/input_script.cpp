@@ -15,7 +15,10 @@ std::string parse_input_script(std::string_view text, const std::string& file_na
     std::string line;
     int line_no = 0;
     bool first = true;
-    auto fail = [&](const std::string& what) { return file_name + ":" + std::to_string(line_no) + ": " + what; };
+    // Bytes a terminal would act on are shown escaped.
+    auto fail = [&](const std::string& what) {
+        return engine::printable(file_name + ":" + std::to_string(line_no) + ": " + what);
+    };
     if (text.size() > max_script_bytes) return fail("the file is larger than " + std::to_string(max_script_bytes) + " bytes");
     auto in_range = [](std::int64_t n, std::int64_t lo, std::int64_t hi) { return n >= lo && n <= hi; };
     const std::string frame_range = "0 to " + std::to_string(max_script_frame);
@@ -47,10 +50,16 @@ std::string parse_input_script(std::string_view text, const std::string& file_na
             ev.tick_relative = true;
             const std::string& when = w[1];
             const auto plus = when.find('+');
+            // Plain digits on both sides of the '+': no sign of their own.
+            const auto count = [](std::string_view digits, std::int64_t& into) {
+                return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos &&
+                       parse_int(digits, into);
+            };
             std::int64_t k = 0, n = 0;
-            if (!parse_int(when.substr(0, plus), k) || !in_range(k, 0, max_script_frame))
+            if (!count(std::string_view(when).substr(0, plus), k) || !in_range(k, 0, max_script_frame))
                 return fail("bad tick number: " + when + " (expected " + frame_range + ")");
-            if (plus != std::string::npos && (!parse_int(when.substr(plus + 1), n) || !in_range(n, 0, max_script_frame)))
+            if (plus != std::string::npos &&
+                (!count(std::string_view(when).substr(plus + 1), n) || !in_range(n, 0, max_script_frame)))
                 return fail("bad frame offset: " + when + " (expected " + frame_range + ")");
             ev.tick = k;
             ev.frame = n;

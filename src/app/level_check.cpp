@@ -15,6 +15,7 @@
 #include "core/game.h"
 #include "core/kinds.h"
 #include "core/scene_file.h"
+#include "engine/files.h"
 
 namespace app {
 
@@ -112,13 +113,15 @@ bool has_setting(const engine::SceneDef& s, std::string_view name) {
     return false;
 }
 
-int scene_line(const std::filesystem::path& file) {
-    std::ifstream in(file);
+int scene_line(std::string_view text) {
     int n = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
         ++n;
         const auto first = line.find_first_not_of(" \t");
-        if (first != std::string::npos && line.compare(first, 6, "scene ") == 0) return n;
+        if (first != std::string_view::npos && line.substr(first).starts_with("scene ")) return n;
     }
     return 1;
 }
@@ -126,14 +129,18 @@ int scene_line(const std::filesystem::path& file) {
 }  // namespace
 
 std::vector<std::string> check_level_file(const game::Game& g, const std::filesystem::path& file) {
-    game::SceneParse parsed = game::parse_scene_file(g, file);
+    // Read once, within the scene files' limit, and checked as read.
+    std::string why;
+    const std::optional<std::string> text = engine::read_at_most(file, static_cast<std::size_t>(game::max_scene_file_bytes), why);
+    if (!text) return {file.string() + ":0: " + why};
+    game::SceneParse parsed = game::parse_scene_text(g, *text, file.string());
     if (!parsed.scene) return {parsed.error};
     const engine::SceneDef& scene = *parsed.scene;
     if (has_setting(scene, "enter_level_map") || has_setting(scene, "start_game")) return {};
 
     std::vector<std::string> problems;
     const std::string name = file.string();
-    const int whole_file_line = scene_line(file);
+    const int whole_file_line = scene_line(*text);
     auto problem = [&](int line, const std::string& what) { problems.push_back(name + ":" + std::to_string(line) + ": " + what); };
 
     const std::int64_t cols = scene.width / game::cell_size + 2, rows = scene.height / game::cell_size + 2;

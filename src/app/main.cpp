@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     }
     app::Setup setup = app::set_up_game(options);
     if (!setup.error.empty()) {
-        std::cerr << "gleamhollow: " << setup.error << "\n";
+        std::cerr << "gleamhollow: " << engine::printable(setup.error) << "\n";
         return 2;
     }
     if (script.seed && !options.seed) setup.game->random.seed(*script.seed);

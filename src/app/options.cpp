@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/fields.h"
+#include "engine/types.h"
 
 namespace app {
 
@@ -23,8 +24,10 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
     out = Options{};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // An empty value would be taken as no option at all.
         auto value = [&](std::string& into) -> std::string {
             if (i + 1 >= args.size()) return "option " + a + " needs a value";
+            if (args[i + 1].empty()) return "option " + a + " needs a value, not an empty text";
             into = args[++i];
             return {};
         };
@@ -76,7 +79,7 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
         } else if (a == "--help" || a == "-h") out.help = true;
         else if (a == "--version") out.version = true;
         else err = "unknown option: " + a;
-        if (!err.empty()) return err;
+        if (!err.empty()) return engine::printable(err);
     }
     if (out.frames && out.ticks) return "give either --frames or --ticks, not both";
     if (out.soak && (out.frames || out.ticks || !out.input.empty()))

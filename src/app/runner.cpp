@@ -14,6 +14,7 @@
 #include "app/input_script.h"
 #include "app/script_player.h"
 #include "app/soak.h"
+#include "campaign/campaign.h"
 #include "campaign/comforts.h"
 #include "campaign/roster.h"
 #include "campaign/saving.h"
@@ -69,9 +70,7 @@ MapEntry find_map_entry(const game::Game& g, int scene) {
     MapEntry entry;
     for (std::size_t m = 0; m < g.scenes.size(); ++m) {
         const engine::SceneDef& def = g.scenes[m];
-        const bool is_map = std::any_of(def.settings.begin(), def.settings.end(),
-                                        [](const auto& s) { return s.first == "enter_level_map"; });
-        if (!is_map) continue;
+        if (!game::is_level_map(def)) continue;
         if (entry.map < 0) entry.map = static_cast<int>(m);
         for (std::size_t i = 0; i < def.placed.size(); ++i) {
             const engine::PlacedObject& p = def.placed[i];
@@ -137,20 +136,22 @@ Setup set_up_game(const Options& options) {
     g.files.set_directory(data_dir_of(options));
     if (options.seed) g.random.seed(*options.seed);
     game::load_settings(g);
-    // Play opens at the level map played last.
+    // Play opens at the level map played last (a level map only: the file
+    // may have been edited to name any scene).
     if (options.scene.empty() && options.replay.empty()) {
         const std::string& last = g.comforts->settings.last_map;
-        if (auto n = last.empty() ? std::nullopt : g.find_scene(last); n && *n > 0) g.boot_target = *n;
+        if (auto n = last.empty() ? std::nullopt : g.find_scene(last);
+            n && *n > 0 && game::is_level_map(g.scenes[static_cast<std::size_t>(*n)]))
+            g.boot_target = *n;
     }
     if (!options.replay.empty()) {
-        std::ifstream in(options.replay, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            s.error = options.replay + ": cannot read the recorded run";
+        std::string why;
+        const std::optional<std::string> text = engine::read_at_most(options.replay, game::max_run_bytes, why);
+        if (!text) {
+            s.error = options.replay + ": " + why;
             return s;
         }
-        if (std::string why = game::start_replay(g, text.str(), false); !why.empty()) {
+        if (std::string why = game::start_replay(g, *text, false); !why.empty()) {
             s.error = options.replay + ": " + why;
             return s;
         }
@@ -168,15 +169,12 @@ Setup set_up_game(const Options& options) {
 std::string load_input_script(const std::string& file, InputScript& script) {
     script = InputScript{};
     if (file.empty()) return {};
-    std::ifstream in(file, std::ios::binary);
     std::error_code not_a_file;
-    if (!in || !std::filesystem::is_regular_file(file, not_a_file)) return file + ":0: cannot read the input script";
-    std::error_code ec;
-    if (const auto bytes = std::filesystem::file_size(file, ec); !ec && bytes > max_script_bytes)
-        return file + ":0: the file is larger than " + std::to_string(max_script_bytes) + " bytes";
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parse_input_script(ss.str(), file, script);
+    if (!std::filesystem::is_regular_file(file, not_a_file)) return file + ":0: cannot read the input script";
+    std::string why;
+    const std::optional<std::string> text = engine::read_at_most(file, max_script_bytes, why);
+    if (!text) return file + ":0: " + why;
+    return parse_input_script(*text, file, script);
 }
 
 void report_speed(std::ostream& out, std::int64_t frames, double seconds, int frame_rate) {
@@ -195,7 +193,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     }
     Setup setup = set_up_game(options);
     if (!setup.error.empty()) {
-        err << setup.error << "\n";
+        err << engine::printable(setup.error) << "\n";
         return 2;
     }
     game::Game& g = *setup.game;
@@ -278,6 +276,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         const std::optional<bool> matched = game::replay_result(g);
         if (!matched) err << "the replay had not ended after " << frame_limit << " frames\n";
         if (options.dump_every != "frame") write_dump();
+        if (options.hash) out << "hash " << game::state_hash_text(g) << "\n";
         return ending(matched && *matched ? 0 : 1);
     }
     if (options.via_map) {

@@ -144,7 +144,7 @@ int run_soak(const Options& options, std::ostream& out, std::ostream& err) {
         one.seed = seed;
         Setup setup = set_up_game(one);
         if (!setup.error.empty()) {
-            err << setup.error << "\n";
+            err << engine::printable(setup.error) << "\n";
             status = 2;
             continue;
         }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/element.h"
+#include "engine/scene.h"
 
 namespace game {
 
@@ -33,8 +34,19 @@ void install_decorations(Game& g);   // snow, captions
 bool is_campaign_setting(std::string_view name);
 void apply_campaign_setting(Game& g, std::string_view name, std::string_view value);
 
+// Whether a scene is a level map (its settings enter one).
+bool is_level_map(const engine::SceneDef& scene);
+
+// What the names of a scene's own files (its progress, its best runs)
+// begin with: the scene's name for the game's own scenes (those of its
+// levels folder); for a scene file from anywhere else, its name and
+// ".scenefile", so that a scene file calling itself like one of the game's
+// maps or levels never writes over their files.
+std::string files_stem_of(const Game& g, std::string_view scene_name);
+inline std::string scene_file_stem(std::string_view scene_name) { return std::string(scene_name) + ".scenefile"; }
+
 // The progress file of a level map.
-std::string progress_file_of(std::string_view scene_name);
+std::string progress_file_of(const Game& g, std::string_view scene_name);
 // Loads the progress file into the total and the tiles of the current scene;
 // a missing file changes nothing, a damaged one is reported and deleted, one
 // with another header is ignored, and each tile without a record is

@@ -55,8 +55,8 @@ void keep_if_best(Game& g, const RunFile& run) {
     const std::string text = run_to_text(run);
     for (int star = 1; star <= 3; ++star) {
         if (!run.stars[star - 1]) continue;
-        const std::string file = best_run_file(run.scene, star);
-        if (const std::optional<std::string> old = g.files.read(file)) {
+        const std::string file = best_run_file(files_stem_of(g, run.scene), star);
+        if (const std::optional<std::string> old = g.files.read(file, max_run_bytes)) {
             RunFile kept;
             if (run_from_text(*old, kept).empty() && kept.play_frames <= run.play_frames) continue;
         }

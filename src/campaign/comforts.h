@@ -57,12 +57,16 @@ struct RunFile {
     int stars[3] = {0, 0, 0};
 };
 
+// The longest run file read: as long as the longest input script.
+inline constexpr std::size_t max_run_bytes = 16 * 1024 * 1024;
+
 std::string run_to_text(const RunFile& run);
 // Empty on success, else what is wrong.
 std::string run_from_text(std::string_view text, RunFile& out);
 // The file of the best completion of a scene for a star (1 exit, 2 blue,
-// 3 green), in the per-user data folder.
-std::string best_run_file(std::string_view scene, int star);
+// 3 green), in the per-user data folder; stem: files_stem_of the scene
+// (campaign.h).
+std::string best_run_file(std::string_view stem, int star);
 
 struct Comforts {
     Settings settings;
@@ -130,8 +134,9 @@ std::string start_replay(Game& g, std::string_view run_text, bool go_now);
 // During a replay: the frame's events become the run's; the player's keys
 // steer the replay.
 void replay_frame(Game& g, std::vector<engine::InputEvent>& events);
-// The best run of a level tile's scene, the most stars first; empty: none.
-std::string best_run_of(Game& g, std::string_view scene);
+// The best run of a level tile's scene, the most stars first; empty: none,
+// or one too large to read (refused says so then).
+std::string best_run_of(Game& g, std::string_view scene, std::string& refused);
 // Once a replay has ended: whether it finished as recorded.
 std::optional<bool> replay_result(const Game& g);
 

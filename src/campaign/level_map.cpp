@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "campaign/campaign.h"
@@ -165,7 +166,7 @@ void delete_released(engine::World& w, engine::Object& o, engine::Button b) {
         t.really_delete = 1;
         return;
     }
-    const std::string file = progress_file_of(g.scene().name);
+    const std::string file = progress_file_of(g, g.scene().name);
     if (g.files.exists(file)) g.files.remove(file);
     buttons_into_action(g);
     g.level_stars_total = 0;
@@ -188,10 +189,22 @@ void delete_draw(engine::World& w, engine::Object& o) {
 
 }  // namespace
 
-std::string progress_file_of(std::string_view scene_name) { return std::string(scene_name) + ".lvlmap"; }
+std::string files_stem_of(const Game& g, std::string_view scene_name) {
+    const std::optional<int> number = g.find_scene(scene_name);
+    const std::string& source = number ? g.scenes[static_cast<std::size_t>(*number)].source : std::string();
+    if (source.empty()) return std::string(scene_name);  // a placeholder of the roster
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(source, ec).parent_path(), ec);
+    const std::filesystem::path levels = std::filesystem::weakly_canonical(std::filesystem::absolute(g.levels_dir, ec), ec);
+    return !g.levels_dir.empty() && folder == levels ? std::string(scene_name) : scene_file_stem(scene_name);
+}
+
+std::string progress_file_of(const Game& g, std::string_view scene_name) {
+    return files_stem_of(g, scene_name) + ".lvlmap";
+}
 
 void chooselevel_load(Game& g, std::string_view scene_name) {
-    const std::string file = progress_file_of(scene_name);
+    const std::string file = progress_file_of(g, scene_name);
     if (!g.files.exists(file)) return;
     const std::optional<std::string> text = string_load_encrypted(g, file);
     if (!text) return;
@@ -226,7 +239,12 @@ void chooselevel_save(Game& g, std::string_view scene_name) {
         const SceneThing& t = scene_thing(*o);
         for (std::int32_t SceneThing::*field : tile_record()) values.emplace_back(static_cast<double>(t.*field));
     }
-    save_file(g, progress_file_of(scene_name), encode_container(value_list_to_text(values)));
+    save_file(g, progress_file_of(g, scene_name), encode_container(value_list_to_text(values)));
+}
+
+bool is_level_map(const engine::SceneDef& scene) {
+    return std::any_of(scene.settings.begin(), scene.settings.end(),
+                       [](const auto& s) { return s.first == "enter_level_map"; });
 }
 
 bool is_campaign_setting(std::string_view name) {

@@ -162,7 +162,12 @@ void replay_hovered_tile(Game& g) {
     if (!o) return;
     const auto& tile = static_cast<const SceneThing&>(*o);
     if (!tile.level_unlocked || tile.var_room_ID < 0 || tile.var_room_ID >= static_cast<int>(g.scenes.size())) return;
-    const std::string run = best_run_of(g, g.scenes[static_cast<std::size_t>(tile.var_room_ID)].name);
+    std::string refused;
+    const std::string run = best_run_of(g, g.scenes[static_cast<std::size_t>(tile.var_room_ID)].name, refused);
+    if (!refused.empty()) {
+        g.show_message("The kept run cannot be replayed: " + refused);
+        return;
+    }
     if (run.empty()) {
         g.show_message("No finished run of this level has been kept yet.");
         return;

@@ -30,7 +30,9 @@ std::string event_text(const engine::InputEvent& e) {
     return {};
 }
 
+// Plain digits: a count from 0, without sign.
 bool whole(std::string_view s, std::int64_t& out) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return false;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
@@ -69,8 +71,8 @@ bool parse_event_line(std::istringstream& in, RunEvent& out) {
 
 }  // namespace
 
-std::string best_run_file(std::string_view scene, int star) {
-    return std::string(scene) + ".star" + std::to_string(star) + ".input";
+std::string best_run_file(std::string_view stem, int star) {
+    return std::string(stem) + ".star" + std::to_string(star) + ".input";
 }
 
 std::string run_to_text(const RunFile& run) {
@@ -221,9 +223,14 @@ void replay_frame(Game& g, std::vector<engine::InputEvent>& events) {
     }
 }
 
-std::string best_run_of(Game& g, std::string_view scene) {
-    for (int star = 3; star >= 1; --star)
-        if (std::optional<std::string> text = g.files.read(best_run_file(scene, star))) return *text;
+std::string best_run_of(Game& g, std::string_view scene, std::string& refused) {
+    for (int star = 3; star >= 1; --star) {
+        const std::string file = best_run_file(files_stem_of(g, scene), star);
+        if (!g.files.exists(file)) continue;
+        if (std::optional<std::string> text = g.files.read(file, max_run_bytes)) return *text;
+        refused = file + " is larger than " + std::to_string(max_run_bytes) + " bytes";
+        return {};
+    }
     return {};
 }
 

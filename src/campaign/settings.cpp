@@ -122,7 +122,7 @@ void load_settings(Game& g) {
     Comforts& c = comforts(g);
     c.settings = default_settings();
     if (g.files.exists(settings_file)) {
-        const std::optional<std::string> text = g.files.read(settings_file);
+        const std::optional<std::string> text = g.files.read(settings_file, max_settings_bytes);
         std::optional<Settings> read = text ? settings_from_json(*text) : std::nullopt;
         if (read) {
             c.settings = *read;

@@ -20,6 +20,8 @@ namespace game {
 class Game;
 
 inline constexpr std::string_view settings_file = "settings.json";
+// Far more than the game writes; a larger file counts as damaged.
+inline constexpr std::size_t max_settings_bytes = 1024 * 1024;
 inline constexpr std::string_view settings_damaged_message =
     "The settings file could not be read; the default settings are used.";
 

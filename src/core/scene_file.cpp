@@ -10,6 +10,7 @@
 #include "core/fields.h"
 #include "core/game.h"
 #include "core/grid_limits.h"
+#include "engine/files.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ constexpr std::int64_t max_cells = max_scene_cells;
 // these): the whole file, one line, the map's rows and columns, the objects
 // of a scene, and cell and pixel positions, which become the elements'
 // 16-bit cell numbers.
-constexpr std::int64_t max_file_bytes = 16 * 1024 * 1024;
+constexpr std::int64_t max_file_bytes = max_scene_file_bytes;
 constexpr std::size_t max_line_chars = 8192;
 constexpr int max_map_side = 4096;
 constexpr std::size_t max_objects = 2 * max_cells;
@@ -93,8 +94,9 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
     engine::SceneDef scene;
     scene.source = file_name;
     int line_no = 0;
+    // Bytes a terminal would act on are shown escaped.
     auto fail = [&](const std::string& what) {
-        result.error = file_name + ":" + std::to_string(line_no) + ": " + what;
+        result.error = engine::printable(file_name + ":" + std::to_string(line_no) + ": " + what);
         return result;
     };
 
@@ -124,7 +126,9 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
     std::vector<std::string> words;
     if (static_cast<std::int64_t>(text.size()) > max_file_bytes)
         return fail("the file is larger than " + std::to_string(max_file_bytes) + " bytes");
-    for (std::size_t at = 0; at < text.size();) {
+    // Editors that save UTF-8 may begin the file with a byte-order mark.
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    for (std::size_t at = text.starts_with(byte_order_mark) ? byte_order_mark.size() : 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         ++line_no;
         if (end - at > max_line_chars)
@@ -262,21 +266,14 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
 }
 
 SceneParse parse_scene_file(const Game& g, const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    SceneParse r;
-    if (!in) {
-        r.error = file.string() + ":0: cannot read the file";
+    std::string why;
+    const std::optional<std::string> text = engine::read_at_most(file, static_cast<std::size_t>(max_file_bytes), why);
+    if (!text) {
+        SceneParse r;
+        r.error = file.string() + ":0: " + why;
         return r;
     }
-    std::error_code ec;
-    if (const auto bytes = std::filesystem::file_size(file, ec);
-        !ec && bytes > static_cast<std::uintmax_t>(max_file_bytes)) {
-        r.error = file.string() + ":0: the file is larger than " + std::to_string(max_file_bytes) + " bytes";
-        return r;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parse_scene_text(g, ss.str(), file.string());
+    return parse_scene_text(g, *text, file.string());
 }
 
 }  // namespace game

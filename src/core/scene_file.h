@@ -20,6 +20,9 @@ struct SceneParse {
     std::string error;  // "FILE:LINE: what is wrong" when scene is empty
 };
 
+// The largest scene file read.
+inline constexpr std::int64_t max_scene_file_bytes = 16 * 1024 * 1024;
+
 SceneParse parse_scene_text(const Game& g, std::string_view text, const std::string& file_name);
 SceneParse parse_scene_file(const Game& g, const std::filesystem::path& file);
 

@@ -76,6 +76,34 @@ void sync_directory(const std::filesystem::path& directory) {
 
 }  // namespace
 
+std::optional<std::string> read_at_most(const std::filesystem::path& file, std::size_t most, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        why = "cannot read the file: it is a folder";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = "cannot read the file";
+        return std::nullopt;
+    }
+    std::string bytes;
+    char chunk[65536];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > most) {
+            why = "the file is larger than " + std::to_string(most) + " bytes";
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        why = "cannot read the file";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 FileStore::FileStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
 FileStore::~FileStore() {
@@ -150,16 +178,13 @@ std::optional<std::int64_t> FileStore::size(std::string_view name) const {
     return static_cast<std::int64_t>(n);
 }
 
-std::optional<std::string> FileStore::read(std::string_view name) const {
+std::optional<std::string> FileStore::read(std::string_view name, std::size_t most) const {
     {
         std::lock_guard lock(mutex_);
-        if (const Kept* k = kept(name)) return k->bytes;
+        if (const Kept* k = kept(name)) return k->bytes.size() <= most ? std::optional(k->bytes) : std::nullopt;
     }
-    std::ifstream in(path_of(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    std::string why;
+    return read_at_most(path_of(name), most, why);
 }
 
 bool FileStore::write(std::string_view name, std::string_view bytes, std::string* why) {

@@ -27,6 +27,12 @@
 
 namespace engine {
 
+// Reads a whole file that comes from outside the game (a scene file, a
+// recorded run) of at most `most` bytes; nothing when it cannot be read or
+// holds more, and `why` says which. It never reads more than one byte past
+// the limit, whatever the file is (a device that never ends included).
+std::optional<std::string> read_at_most(const std::filesystem::path& file, std::size_t most, std::string& why);
+
 class FileStore {
 public:
     explicit FileStore(std::filesystem::path directory = {});
@@ -44,7 +50,8 @@ public:
     // Also drops the file's writes not yet made.
     bool remove(std::string_view name);
     std::optional<std::int64_t> size(std::string_view name) const;
-    std::optional<std::string> read(std::string_view name) const;
+    // Nothing when the file holds more than `most` bytes.
+    std::optional<std::string> read(std::string_view name, std::size_t most = SIZE_MAX) const;
     // Writes at once, after the file's writes asked for earlier. false when
     // the file could not be written (why: the system's reason); the old file
     // is then intact.

@@ -23,6 +23,23 @@ KeyBindings identity_bindings() {
 
 std::string_view key_name(Key key) { return key_names[static_cast<std::size_t>(key)]; }
 
+std::string printable(std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c != 0x7f) {
+            out += ch;
+            continue;
+        }
+        out += "\\x";
+        out += hex[c >> 4];
+        out += hex[c & 15];
+    }
+    return out;
+}
+
 Key key_from_name(std::string_view name) {
     for (std::size_t i = 1; i < key_names.size(); ++i)
         if (key_names[i] == name) return static_cast<Key>(i);

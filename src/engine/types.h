@@ -56,6 +56,9 @@ enum class Key : std::uint8_t {
     count
 };
 std::string_view key_name(Key key);
+// The text with every control byte (codes 0 to 31, and 127) written as
+// \xNN, for messages that quote outside input.
+std::string printable(std::string_view text);
 Key key_from_name(std::string_view name);  // Key::none when unknown
 
 enum class Button : std::uint8_t { left, right };

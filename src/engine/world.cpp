@@ -856,14 +856,15 @@ void World::play_sound(std::string_view name) {
     services_->play_sound(name);
 }
 
+// A message may quote outside input: what is shown and kept is printable.
 void World::show_message(std::string_view text) {
-    messages.emplace_back(text);
-    services_->message_box(text);
+    messages.push_back(printable(text));
+    services_->message_box(messages.back());
 }
 
 bool World::ask(std::string_view question) {
-    messages.emplace_back(question);
-    return services_->ask(question);
+    messages.push_back(printable(question));
+    return services_->ask(messages.back());
 }
 
 std::string World::os_name() const { return services_->os_name(); }

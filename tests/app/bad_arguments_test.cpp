@@ -19,6 +19,8 @@ TEST(BadArguments, EachGivesOneMessageAndStatusTwo) {
     const std::string folder = dir.string(), missing = (dir / "missing.input").string();
     std::ofstream(dir / "bad.scene") << "scene bad\nsize 0 3\n";
     const std::string bad_scene = (dir / "bad.scene").string();
+    const std::string a_file = (dir / "not_a_folder").string();
+    std::ofstream(a_file) << "x";
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -29,6 +31,9 @@ TEST(BadArguments, EachGivesOneMessageAndStatusTwo) {
         {{"--scene", "no_such_scene"}, "no scene or scene file named no_such_scene"},
         {{"--scene", bad_scene}, bad_scene + ":2: expected: size COLUMNS ROWS (1 to 4096)"},
         {{"--soak", "10", "--scene", bad_scene}, bad_scene + ":2: expected: size COLUMNS ROWS (1 to 4096)"},
+        {{"--replay", "/dev/zero"}, "/dev/zero: the file is larger than 16777216 bytes"},
+        {{"--replay", folder}, folder + ": cannot read the file: it is a folder"},
+        {{"--levels-dir", a_file}, "no levels folder at " + a_file + " (--levels-dir names one)"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--headless", "--data-dir", folder, "--levels-dir", folder};
@@ -43,6 +48,9 @@ TEST(BadArguments, EachGivesOneMessageAndStatusTwo) {
     app::Options options;
     EXPECT_EQ(app::parse_options({"--soak", "10", "--ticks", "5"}, options),
               "option --soak plays by itself: no --frames, --ticks or --input");
+    // An empty value would otherwise be taken for no option at all.
+    EXPECT_EQ(app::parse_options({"--headless", "--scene", ""}, options), "option --scene needs a value, not an empty text");
+    EXPECT_EQ(app::parse_options({std::string("--sce\x7f\0ne", 9)}, options), "unknown option: --sce\\x7f\\x00ne");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/options.h"
 #include "app/runner.h"
+#include "campaign/campaign.h"
 #include "campaign/comforts.h"
 #include "support/fixture.h"
 
@@ -123,16 +124,18 @@ TEST(RecordedRuns, AFinishedRunIsKeptAndReplaysToItsRecordedState) {
     const auto script = write(dir, "go.input", "t 1 key_down right\nt 2+3 key_down ctrl\nt 2+4 key_up ctrl\nt 6+5 key_up right\n");
     const Outcome played = run(dir, {"--scene", scene.string(), "--input", script.string(), "--frames", "300"});
     for (int star = 1; star <= 3; ++star)
-        ASSERT_TRUE(std::filesystem::exists(dir / game::best_run_file("way_out", star))) << star << played.err;
-    const auto kept = dir / game::best_run_file("way_out", 1);
+        ASSERT_TRUE(std::filesystem::exists(dir / game::best_run_file(game::scene_file_stem("way_out"), star)))
+            << star << played.err;
+    const auto kept = dir / game::best_run_file(game::scene_file_stem("way_out"), 1);
     game::RunFile recorded;
     ASSERT_EQ(game::run_from_text(read(kept), recorded), "");
     EXPECT_GT(recorded.play_frames, 0);
     EXPECT_FALSE(recorded.events.empty());
 
-    const Outcome replayed = run(dir, {"--replay", kept.string(), "--scene", scene.string()});
+    const Outcome replayed = run(dir, {"--replay", kept.string(), "--scene", scene.string(), "--hash"});
     EXPECT_EQ(replayed.status, 0) << replayed.err;
     EXPECT_NE(replayed.err.find("finished as the run was recorded"), std::string::npos) << replayed.err;
+    EXPECT_TRUE(replayed.out.starts_with("hash ")) << replayed.out;
 
     // The same run claiming another final state is reported as differing.
     std::string text = read(kept);
@@ -153,7 +156,9 @@ TEST(LastMap, PlayOpensAtTheMapPlayedLastAndEnteringAMapRemembersIt) {
         const char* remembered;  // nullptr: no settings file yet
         const char* opens;
     };
-    for (const Case c : {Case{nullptr, "Overworld1"}, Case{"Overworld2", "Overworld2"}, Case{"no_such_map", "Overworld1"}}) {
+    // Only a level map is opened: a level named there (a hand-edited file) is not.
+    for (const Case c : {Case{nullptr, "Overworld1"}, Case{"Overworld2", "Overworld2"}, Case{"no_such_map", "Overworld1"},
+                         Case{"dirt_and_emeralds", "Overworld1"}}) {
         const auto dir = work_dir();
         if (c.remembered) {
             game::Settings s = game::default_settings();

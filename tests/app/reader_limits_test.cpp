@@ -8,12 +8,16 @@
 #include <string>
 
 #include "app/input_script.h"
+#include "app/level_check.h"
 #include "app/options.h"
+#include "campaign/comforts.h"
+#include "campaign/roster.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
 #include "core/game.h"
 #include "core/scene_file.h"
 #include "editor/editor.h"
+#include "platform/data_dirs.h"
 #include "support/fixture.h"
 
 namespace {
@@ -153,6 +157,58 @@ TEST(ReaderLimits, AProgressFileLargerThanAnyTheGameWritesCountsAsDamaged) {
     EXPECT_FALSE(game::string_load_encrypted(w, "Overworld1.lvlmap"));
     EXPECT_EQ(w.messages, std::vector<std::string>{std::string(game::container_corrupted_message)});
     EXPECT_FALSE(fs::exists(dir / "Overworld1.lvlmap"));
+}
+
+// A file that never ends is refused as too long, by every reader that takes
+// a file name from the command line (--scene, --input and --replay: see
+// bad_arguments_test.cpp).
+TEST(ReaderLimits, TheLevelCheckRefusesAFileThatNeverEnds) {
+    const game::Game g;
+    EXPECT_EQ(app::check_level_file(g, "/dev/zero"),
+              std::vector<std::string>{"/dev/zero:0: the file is larger than 16777216 bytes"});
+}
+
+// Messages quote outside input with its control bytes escaped; a tick's
+// frame offset is plain digits; a scene file may begin with a UTF-8
+// byte-order mark.
+TEST(ReaderLimits, MessagesEscapeControlBytesAndNumbersHaveNoSecondSign) {
+    game::Game g;
+    EXPECT_EQ(game::parse_scene_text(g, "scene a\nput o_r\x7f" "ck 1 1\n", "t.scene").error,
+              "t.scene:2: unknown kind: o_r\\x7fck");
+    const struct {
+        std::string text, message;
+    } scripts[] = {
+        {std::string("0 key_down a\0b\n", 15), "t.input:1: unknown key: a\\x00b"},
+        {"t 3++1 key_down left\n", "t.input:1: bad frame offset: 3++1 (expected 0 to 2147483647)"},
+        {"t +3 key_down left\n", "t.input:1: bad tick number: +3 (expected 0 to 2147483647)"},
+    };
+    for (const auto& c : scripts) {
+        app::InputScript script;
+        EXPECT_EQ(app::parse_input_script(c.text, "t.input", script), c.message);
+    }
+    const game::SceneParse marked = game::parse_scene_text(g, "\xEF\xBB\xBFscene a\nsize 3 3\n", "t.scene");
+    ASSERT_TRUE(marked.scene) << marked.error;
+    EXPECT_EQ(marked.scene->name, "a");
+}
+
+// Files of the data folder the game writes small: a settings file or a kept
+// run larger than the game would ever write is not read (sparse files,
+// nothing is written).
+TEST(ReaderLimits, DataFolderFilesLargerThanTheGameWritesAreNotRead) {
+    const fs::path dir = fixture::scratch_dir("reader_limits_data");
+    std::ofstream(dir / std::string(game::settings_file)) << "{}";
+    fs::resize_file(dir / std::string(game::settings_file), game::max_settings_bytes + 1);
+    const std::string run = game::best_run_file("dirt_and_emeralds", 1);
+    std::ofstream(dir / run) << "; a run\n";
+    fs::resize_file(dir / run, game::max_run_bytes + 1);
+    game::Game g;
+    game::build_roster(g, platform::find_levels_dir());
+    g.files.set_directory(dir);
+    game::load_settings(g);
+    EXPECT_EQ(g.comforts->report, game::settings_damaged_message);
+    std::string refused;
+    EXPECT_EQ(game::best_run_of(g, "dirt_and_emeralds", refused), "");
+    EXPECT_EQ(refused, run + " is larger than 16777216 bytes");
 }
 
 TEST(ReaderLimits, CommandLineCounts) {

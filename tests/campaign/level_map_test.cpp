@@ -142,6 +142,32 @@ TEST(LevelMapRunner, MessagesOfADamagedFileAreInTheDump) {
     EXPECT_FALSE(std::filesystem::exists(dir / "Overworld1.lvlmap"));
 }
 
+// A scene file from outside the levels folder that calls itself like a
+// shipped map keeps its progress apart: the real map's file is untouched,
+// and the next start shows the real map's progress without complaint.
+TEST(LevelMapRunner, AMapSceneFileFromElsewhereKeepsItsProgressApart) {
+    const auto dir = fresh_data_dir();
+    const auto own = dir / "own";
+    std::filesystem::create_directories(own);
+    std::ofstream(own / "Overworld1.scene") << "scene Overworld1\nsize 4 3\nset enter_level_map 1\n"
+                                               "at o_jump_to_level 32 32 level_no=0 level_unlocked=1 var_room_ID=3\n";
+    std::ofstream(dir / "click.input") << "5 pointer 60 60\n5 button_down left\n6 button_up left\n";
+    app::Options options;
+    ASSERT_EQ(app::parse_options({"--headless", "--data-dir", dir.string(), "--scene", (own / "Overworld1.scene").string(),
+                                  "--input", (dir / "click.input").string(), "--frames", "20"},
+                                 options),
+              "");
+    std::ostringstream out, err;
+    ASSERT_EQ(app::run_headless(options, out, err), 0) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(dir / "Overworld1.lvlmap"));
+    EXPECT_TRUE(std::filesystem::exists(dir / (game::scene_file_stem("Overworld1") + ".lvlmap")));
+
+    const auto dumps = run_runner(dir, "", 3);
+    EXPECT_EQ(dumps.back()["scene"], "Overworld1");
+    EXPECT_EQ(dumps.back()["messages"], nlohmann::json::array());
+    EXPECT_EQ((*tile_in(dumps.back(), 0))["level_unlocked"], 1);
+}
+
 // Completions of one level in a row: (blue star, green star) each.
 struct TakeOver {
     const char* what;

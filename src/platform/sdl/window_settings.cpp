@@ -7,7 +7,8 @@
 namespace platform {
 
 bool remembered_fullscreen(const engine::FileStore& files) {
-    const std::optional<std::string> text = files.read(window_settings_file);
+    // A few lines; anything much larger is not this file.
+    const std::optional<std::string> text = files.read(window_settings_file, 4096);
     if (!text) return false;
     std::istringstream in(*text);
     std::string name, value;
