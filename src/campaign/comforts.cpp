@@ -146,6 +146,7 @@ void comforts_scene_entering(Game& g) {
 
 void comforts_scene_entered(Game& g) {
     Comforts& c = comforts(g);
+    if (const std::string_view theme = music_theme_of(g); !theme.empty()) g.play_music(theme);
     if (plays_a_level(g)) {
         c.card_lines = card_lines_of(g);
         c.card_until = 2 * std::max(1, g.frame_rate());

@@ -100,6 +100,7 @@ void tile_released(engine::World& w, engine::Object& o, engine::Button b) {
     if (!t.level_unlocked) {
         const Point c = centre_of(g, t);
         g.particles.burst(engine::ParticleKind::spark, c.x, c.y, 2, engine::white);
+        g.play_sound("no");
         return;
     }
     g.play_sound("click");
