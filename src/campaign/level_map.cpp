@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "campaign/campaign.h"
+#include "campaign/comforts.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
 #include "core/game.h"
@@ -104,6 +105,10 @@ void tile_released(engine::World& w, engine::Object& o, engine::Button b) {
         return;
     }
     g.play_sound("click");
+    if (Settings& s = comforts(g).settings; !s.opened_a_level) {
+        s.opened_a_level = true;
+        save_settings(g);
+    }
     g.level_stars_earned = 0;
     g.level_star1 = g.level_star2 = g.level_star3 = 0;
     g.level_current = t.level_no;

@@ -162,12 +162,14 @@ void adjust(Game& g, Comforts& c, int dir) {
     settings_changed(g, c);
 }
 
-// Every setting back to its first value; the map played last is not a
-// setting and stays.
+// Every setting back to its first value; the map played last and whether a
+// level was ever opened are not settings and stay.
 void reset_settings(Game& g, Comforts& c) {
     const std::string last_map = c.settings.last_map;
+    const bool opened = c.settings.opened_a_level;
     c.settings = default_settings();
     c.settings.last_map = last_map;
+    c.settings.opened_a_level = opened;
     settings_changed(g, c);
 }
 

@@ -50,6 +50,7 @@ struct Settings {
     // By input, in game_inputs order: the keys (key names) and buttons.
     std::vector<std::vector<std::string>> keys, buttons;
     std::string last_map;  // scene name; empty before any map was entered
+    bool opened_a_level = false;  // a level tile has been clicked: the maps stop saying how
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

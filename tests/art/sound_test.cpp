@@ -112,6 +112,28 @@ TEST(Sounds, TheLevelMapClicksAndUnlocksAloud) {
     EXPECT_EQ(std::count(run.g().sounds.begin(), run.g().sounds.end(), "unlock"), 1);
 }
 
+// The last ten seconds of a level tick aloud, the last three higher; an
+// amoeba's growth bubbles once a tick however many cells grow.
+TEST(Sounds, TheLastSecondsTickAndAmoebaGrowthIsHeardOnceATick) {
+    fixture::Scene timed(caves::scene({"####", "#P #", "####"}, "set level_time 14\n"));
+    while (timed->level_time > 1) timed.frames(1);
+    const auto& heard = timed->sounds;
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "time_tick"), 7);       // 10 to 4
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "time_tick_last"), 3);  // 3, 2 and 1
+    timed.frames(timed->frame_rate() + 1);  // the time is up: the level starts again, silently
+    EXPECT_EQ(timed->level_time, 14);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "time_tick") + std::count(heard.begin(), heard.end(), "time_tick_last"), 10);
+
+    // Four colonies growing in step: many cells grow in a tick, one sound.
+    fixture::Scene amoeba(caves::scene({"#########", "#a     a#", "#       #", "#       #", "#a     a#", "#########"}));
+    const auto cells = [&] { return amoeba->count_of(amoeba->kind_ref("o_amoba")) + amoeba->count_of(amoeba->kind_ref("o_amoba_drop")); };
+    amoeba.ticks(40);
+    const auto grew = std::count(amoeba->sounds.begin(), amoeba->sounds.end(), "amoba_grow");
+    EXPECT_GE(grew, 2);
+    EXPECT_LE(grew, 40);
+    EXPECT_GT(static_cast<long>(cells()) - 4, grew);
+}
+
 std::vector<std::int16_t> square(std::size_t n, std::int16_t level) {
     std::vector<std::int16_t> v(n);
     for (std::size_t i = 0; i < n; ++i) v[i] = (i / 8) % 2 ? level : static_cast<std::int16_t>(-level);
