@@ -3,10 +3,12 @@
 // gallery's pictures are drawn and laid out in one sheet when the first game
 // is made, and every game takes their sizes and places from there; the
 // sheet's pixels are filled in only when something first shows a picture (a
-// window, a screenshot), so a headless run never fills it. The sound bank
-// is told to synthesise the effects when first asked.
+// window, a screenshot), so a headless run never fills it. The sound and
+// music banks are told to synthesise the effects and the music themes when
+// first asked.
 #include "art/atlas.h"
 #include "art/gallery.h"
+#include "art/music.h"
 #include "art/sounds.h"
 #include "core/game.h"
 #include "core/subsystems.h"
@@ -45,6 +47,7 @@ void install_art(Game& g) {
     for (const GameKind& k : g.all_kinds())
         if (!k.picture.empty()) g.kind_for_install(k.name).picture_info = g.pictures.find(k.picture);
     g.sound_bank.set_source(art::synthesise_sounds);
+    g.music_bank.set_source(art::synthesise_music, art::music_themes());
 }
 
 }  // namespace game

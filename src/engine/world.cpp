@@ -856,6 +856,11 @@ void World::play_sound(std::string_view name) {
     services_->play_sound(name);
 }
 
+void World::play_music(std::string_view theme) {
+    music_ = theme;
+    services_->play_music(theme);
+}
+
 // A message may quote outside input: what is shown and kept is printable.
 void World::show_message(std::string_view text) {
     messages.push_back(printable(text));
