@@ -3,12 +3,16 @@
 // that is refused must leave the grid as it was and say why; a load that
 // goes through must give the grid the file's dimensions, every cell filled
 // in its place; then play runs on from the loaded grid for a few ticks.
+//
+// One game serves many runs (shared_game.h). A refused load leaves the level
+// in edit mode as it was, which the harness checks, so the next run loads
+// into it as it stands; after a load that went through and was played the
+// level is entered again.
 #pragma once
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +23,8 @@
 #include "core/game.h"
 #include "editor/editor.h"
 #include "engine/canvas.h"
+#include "fuzz_folder.h"
+#include "shared_game.h"
 
 namespace fuzzing {
 
@@ -28,32 +34,43 @@ class LevelFileHarness {
 public:
     static constexpr const char* level = "room_lava";
 
-    LevelFileHarness() {
-        fs::create_directories(dir_ / "levels");
-        fs::create_directories(dir_ / "data");
+    LevelFileHarness()
+        : folder_("level-fuzz"), game_([this](game::Game& g) {
+              game::build_roster(g, folder_.path() / "levels");
+              g.files.set_directory(data());
+              level_ = g.find_scene(level).value_or(1);
+              g.boot_target = level_;
+              g.start(0);
+              engine::NullCanvas canvas;
+              for (int frame = 0; frame < 2; ++frame) g.run_frame({}, canvas);
+              if (g.scene_number() != level_) __builtin_trap();
+          }) {
+        fs::create_directories(folder_.path() / "levels");
+        fs::create_directories(data());
         const fs::path shipped = fs::path(GLEAMHOLLOW_SOURCE_DIR) / "levels";
         for (std::string name : {std::string("INIT_buttons_cpu"), std::string(level)})
-            fs::copy_file(shipped / (name + ".scene"), dir_ / "levels" / (name + ".scene"),
+            fs::copy_file(shipped / (name + ".scene"), folder_.path() / "levels" / (name + ".scene"),
                           fs::copy_options::overwrite_existing);
-    }
-    ~LevelFileHarness() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     void load_with(std::string_view file_bytes) {
-        const fs::path file = dir_ / "data" / std::string(game::level_file_name);
+        game::Game& g = game_.for_next_run(true);
+        engine::NullCanvas canvas;
+        if (!game::in_edit_mode(g)) {
+            // The level as it starts, in edit mode: after the first run, and
+            // after a run whose load went through and was played.
+            FuzzFolder::empty(data());
+            game_.reset();
+            g.start(level_);
+            for (int frame = 0; frame < 3; ++frame) g.run_frame({}, canvas);
+            game::switch_edit_mode_on(g);
+            if (!game::in_edit_mode(g)) __builtin_trap();
+        }
+        g.messages.clear();
+        FuzzFolder::empty(data());
+        const fs::path file = data() / std::string(game::level_file_name);
         std::ofstream(file, std::ios::binary | std::ios::trunc)
             .write(file_bytes.data(), static_cast<std::streamsize>(file_bytes.size()));
-        game::Game g;
-        game::build_roster(g, dir_ / "levels");
-        g.files.set_directory(dir_ / "data");
-        g.boot_target = g.find_scene(level).value_or(1);
-        g.start(0);
-        engine::NullCanvas canvas;
-        for (int frame = 0; frame < 3; ++frame) g.run_frame({}, canvas);
-        game::switch_edit_mode_on(g);
-        if (!game::in_edit_mode(g)) __builtin_trap();
 
         const std::int64_t dx = g.maxdx, dy = g.maxdy;
         std::vector<const engine::Object*> before;
@@ -79,11 +96,16 @@ public:
         // each tick visits every cell).
         game::switch_edit_mode_off(g);
         const int frames = g.maxdx * g.maxdy <= 20000 ? 35 : 1;
-        for (int frame = 0; frame < frames; ++frame) g.run_frame({}, canvas);
+        for (int frame = 1; frame < frames; ++frame) g.run_unseen_frame({});
+        g.run_frame({}, canvas);  // drawn once: what is drawn changes nothing
     }
 
 private:
-    fs::path dir_ = fs::temp_directory_path() / ("gleamhollow-level-fuzz-" + std::to_string(::getpid()));
+    fs::path data() const { return folder_.path() / "data"; }
+
+    FuzzFolder folder_;
+    int level_ = 1;
+    SharedGame game_;
 };
 
 }  // namespace fuzzing

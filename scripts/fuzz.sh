@@ -9,6 +9,11 @@
 # the repository's own files, and feeds it the target's dictionary from
 # fuzz/. A finding is left in build/fuzz/findings/ and the script exits
 # non-zero; turn it into a small fixture in the unit tests.
+#
+# The targets keep one game for many runs (fuzz/shared_game.h), so libFuzzer's
+# own leak check after every run that keeps memory is left off
+# (-detect_leaks=0); AddressSanitizer still checks for leaks when each
+# target ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +21,8 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(scene_file_fuzz input_script_fuzz progress_file_fuzz progress_values_fuzz level_file_fuzz level_values_fuzz)
+  targets=(scene_file_fuzz input_script_fuzz progress_file_fuzz progress_values_fuzz level_file_fuzz level_values_fuzz
+           container_fuzz settings_fuzz run_file_fuzz)
 fi
 
 if ! command -v clang++ >/dev/null; then
@@ -36,6 +42,9 @@ seeds() {
     progress_values_fuzz) ls fuzz/seeds/progress_values/* ;;
     level_file_fuzz) ls fuzz/seeds/level_file/* ;;
     level_values_fuzz) ls fuzz/seeds/level_values/* ;;
+    container_fuzz) ls fuzz/seeds/container/* ;;
+    settings_fuzz) ls fuzz/seeds/settings/* ;;
+    run_file_fuzz) ls fuzz/seeds/run_file/* ;;
     *) echo "no seeds known for $1" >&2; return 1 ;;
   esac
 }
@@ -49,7 +58,7 @@ for target in "${targets[@]}"; do
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     "build/fuzz/fuzz/$target" "$corpus" \
       -dict="fuzz/${target%_fuzz}.dict" \
-      -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 \
+      -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -detect_leaks=0 -print_final_stats=1 \
       -artifact_prefix="build/fuzz/findings/$target-"
 done
 echo "no findings"

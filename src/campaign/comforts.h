@@ -57,8 +57,13 @@ struct RunFile {
     int stars[3] = {0, 0, 0};
 };
 
-// The longest run file read: as long as the longest input script.
+// What a run file may hold: as many bytes as the longest input script,
+// ticks, frame offsets and frames up to 2^31 - 1, pointer positions within
+// 2^20 pixels, and a clock up to a million frames away.
 inline constexpr std::size_t max_run_bytes = 16 * 1024 * 1024;
+inline constexpr std::int64_t max_run_count = 2147483647;
+inline constexpr int max_run_pixel = 1048576;
+inline constexpr std::int64_t max_run_clock = 1000000;
 
 std::string run_to_text(const RunFile& run);
 // Empty on success, else what is wrong.

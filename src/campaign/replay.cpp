@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/scene_fields.h"
 #include "core/level_hash.h"
+#include "engine/random.h"
 
 namespace game {
 
@@ -37,14 +38,17 @@ bool whole(std::string_view s, std::int64_t& out) {
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
+bool count(std::string_view s, std::int64_t& out) { return whole(s, out) && out <= max_run_count; }
+bool within_reach(int pixel) { return pixel >= -max_run_pixel && pixel <= max_run_pixel; }
+
 // "t K" or "t K+N" and the event that follows.
 bool parse_event_line(std::istringstream& in, RunEvent& out) {
     std::string at, type;
     in >> at >> type;
     const std::size_t plus = at.find('+');
-    if (!whole(std::string_view(at).substr(0, plus), out.tick)) return false;
+    if (!count(std::string_view(at).substr(0, plus), out.tick)) return false;
     out.offset = 0;
-    if (plus != std::string::npos && !whole(std::string_view(at).substr(plus + 1), out.offset)) return false;
+    if (plus != std::string::npos && !count(std::string_view(at).substr(plus + 1), out.offset)) return false;
     engine::InputEvent& e = out.event;
     e.as_input = true;
     if (type == "key_down" || type == "key_up") {
@@ -57,7 +61,7 @@ bool parse_event_line(std::istringstream& in, RunEvent& out) {
     if (type == "pointer") {
         e.type = engine::EventType::pointer;
         in >> e.x >> e.y;
-        return !in.fail();
+        return !in.fail() && within_reach(e.x) && within_reach(e.y);
     }
     if (type == "button_down" || type == "button_up") {
         std::string b;
@@ -84,7 +88,7 @@ std::string run_to_text(const RunFile& run) {
     out << "# hash " << hash_text(run.hash) << "\n";
     for (const auto& [name, value] : run.start.globals) out << "# global " << name << " " << value << "\n";
     out << "# random " << run.start.random << "\n";
-    out << "# clock " << run.start.clock << "\n";
+    if (run.start.clock >= 0) out << "# clock " << run.start.clock << "\n";
     out << "# keys";
     for (engine::Key k : run.start.keys) out << " " << engine::key_name(k);
     out << "\n";
@@ -114,9 +118,19 @@ std::string run_from_text(std::string_view text, RunFile& out) {
         if (word == "#") {
             std::string what;
             in >> what;
+            // Every number within what the game could have recorded, so
+            // that none overflows the replay's frame arithmetic.
+            const auto flag = [](int v) { return v == 0 || v == 1; };
             if (what == "scene") in >> out.scene;
-            else if (what == "frames") in >> out.play_frames;
-            else if (what == "stars") in >> out.stars[0] >> out.stars[1] >> out.stars[2];
+            else if (what == "frames") {
+                in >> out.play_frames;
+                if (!in.fail() && (out.play_frames < 0 || out.play_frames > max_run_count))
+                    return where + "the frames must be from 0 to " + std::to_string(max_run_count);
+            } else if (what == "stars") {
+                in >> out.stars[0] >> out.stars[1] >> out.stars[2];
+                if (!in.fail() && !(flag(out.stars[0]) && flag(out.stars[1]) && flag(out.stars[2])))
+                    return where + "each star is 0 or 1";
+            }
             else if (what == "hash") {
                 std::string h;
                 in >> h;
@@ -130,6 +144,8 @@ std::string run_from_text(std::string_view text, RunFile& out) {
                 out.start.globals.emplace_back(name, value);
             } else if (what == "clock") {
                 in >> out.start.clock;
+                if (!in.fail() && (out.start.clock < 0 || out.start.clock > max_run_clock))
+                    return where + "the clock must be from 0 to " + std::to_string(max_run_clock) + " frames";
             } else if (what == "keys") {
                 for (std::string name; in >> name;) {
                     const engine::Key k = engine::key_from_name(name);
@@ -139,12 +155,23 @@ std::string run_from_text(std::string_view text, RunFile& out) {
                 in.clear();
             } else if (what == "pointer") {
                 in >> out.start.pointer_x >> out.start.pointer_y;
+                if (!in.fail() && !(within_reach(out.start.pointer_x) && within_reach(out.start.pointer_y)))
+                    return where + "the pointer must be within " + std::to_string(max_run_pixel) + " pixels";
             } else if (what == "buttons") {
-                in >> out.start.buttons[0] >> out.start.buttons[1];
+                int left = 0, right = 0;
+                in >> left >> right;
+                if (!in.fail() && !(flag(left) && flag(right))) return where + "each button is 0 or 1";
+                out.start.buttons[0] = left == 1;
+                out.start.buttons[1] = right == 1;
             } else if (what == "on_screen_buttons") {
-                in >> out.start.on_screen_buttons;
+                int on = 0;
+                in >> on;
+                if (!in.fail() && !flag(on)) return where + "the on-screen buttons are 0 or 1";
+                out.start.on_screen_buttons = on == 1;
             } else if (what == "random") {
                 std::getline(in >> std::ws, out.start.random);
+                if (engine::Random check; !check.set_state(out.start.random))
+                    return where + "not a state of the random generator";
             }
             if (in.fail()) return where + "cannot read the " + what;
             continue;

@@ -45,12 +45,8 @@ std::optional<std::string> bytes_of_base64(std::string_view text) {
 }
 
 std::string container_digest(std::string_view base64) {
-    std::vector<unsigned char> wide;
-    wide.reserve(base64.size() * 2);
-    for (char c : base64) {
-        wide.push_back(static_cast<unsigned char>(c));
-        wide.push_back(0);
-    }
+    std::vector<unsigned char> wide(base64.size() * 2, 0);
+    for (std::size_t i = 0; i < base64.size(); ++i) wide[2 * i] = static_cast<unsigned char>(base64[i]);
     unsigned char md[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(wide.data(), wide.size(), md, &length, EVP_md5(), nullptr);

@@ -8,6 +8,8 @@ namespace game {
 
 class Game;
 
-nlohmann::json dump_state(const Game& g);
+// Without the objects outside the grid and the messages when with_objects is
+// false (what the level-state fingerprint reads).
+nlohmann::json dump_state(const Game& g, bool with_objects = true);
 
 }  // namespace game

@@ -10,7 +10,7 @@
 namespace game {
 
 std::uint64_t level_state_hash(const Game& g) {
-    const nlohmann::json d = dump_state(g);
+    const nlohmann::json d = dump_state(g, false);
     nlohmann::json part;
     for (const char* key : {"tick", "scene", "globals", "grid", "cells"})
         if (d.contains(key)) part[key] = d[key];

@@ -251,9 +251,15 @@ bool FileStore::write_again(std::string_view name) {
 std::uint64_t FileStore::submit() {
     std::uint64_t number = 0;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         if (asked_.empty()) return 0;
         number = next_batch_++;
+        if (on_the_caller_) {
+            writing_ = Batch{number, std::move(asked_)};
+            asked_.clear();
+            write_batch(lock);
+            return number;
+        }
         queue_.push_back(Batch{number, std::move(asked_)});
         asked_.clear();
         if (!thread_.joinable()) thread_ = std::thread([this] { work(); });
@@ -284,6 +290,12 @@ void FileStore::work() {
         if (queue_.empty()) return;
         writing_ = std::move(queue_.front());
         queue_.pop_front();
+        write_batch(lock);
+    }
+}
+
+void FileStore::write_batch(std::unique_lock<std::mutex>& lock) {
+    {
         std::vector<Outcome> outcomes;
         for (Job& job : writing_->jobs) {
             if (job.dropped) continue;
@@ -300,8 +312,8 @@ void FileStore::work() {
         }
         done_[writing_->number] = std::move(outcomes);
         writing_.reset();
-        changed_.notify_all();
     }
+    changed_.notify_all();
 }
 
 }  // namespace engine

@@ -78,6 +78,11 @@ public:
     std::vector<Outcome> outcome_of(std::uint64_t batch);
     // Submits what was asked for and waits until every batch is written.
     void flush();
+    // Batches are written by submit itself, on the caller's thread, before
+    // it returns: for a process that runs many short games back to back
+    // (the fuzz targets), whose pace a thread waiting for the system's
+    // scheduler would set. Nothing else changes.
+    void write_on_the_caller(bool yes) { on_the_caller_ = yes; }
 
 private:
     struct Job {
@@ -100,6 +105,7 @@ private:
     const Kept* kept(std::string_view name) const;  // lock held
     bool busy_with(std::string_view name) const;    // lock held
     void work();
+    void write_batch(std::unique_lock<std::mutex>& lock);  // writing_, lock held
 
     std::filesystem::path directory_;
 
@@ -112,6 +118,7 @@ private:
     std::map<std::string, Kept, std::less<>> kept_;  // newest bytes not yet known written
     std::uint64_t next_batch_ = 1, next_version_ = 1;
     bool stopping_ = false;
+    bool on_the_caller_ = false;
     std::thread thread_;  // started by the first submit
 };
 

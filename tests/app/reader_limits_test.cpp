@@ -159,6 +159,30 @@ TEST(ReaderLimits, AProgressFileLargerThanAnyTheGameWritesCountsAsDamaged) {
     EXPECT_FALSE(fs::exists(dir / "Overworld1.lvlmap"));
 }
 
+// A kept run: every number within what the game could have recorded.
+TEST(ReaderLimits, RunFiles) {
+    const std::string head = "# scene cave\n# hash 0123456789abcdef\n";
+    const LimitCase cases[] = {
+        {"clock", head + "# clock 1000001\n", "line 3: the clock must be from 0 to 1000000 frames"},
+        {"pointer", head + "# pointer 5 -1048577\n", "line 3: the pointer must be within 1048576 pixels"},
+        {"frames", head + "# frames -1\n", "line 3: the frames must be from 0 to 2147483647"},
+        {"star", head + "# stars 1 2 0\n", "line 3: each star is 0 or 1"},
+        {"button", head + "# buttons 0 7\n", "line 3: each button is 0 or 1"},
+        {"random", head + "# random 1 2 3\n", "line 3: not a state of the random generator"},
+        {"key", head + "# keys left jump\n", "line 3: not a key: jump"},
+        {"tick", head + "t 2147483648 key_down left\n", "line 3: cannot read the event"},
+        {"frame offset", head + "t 1+2147483648 key_down left\n", "line 3: cannot read the event"},
+        {"signed offset", head + "t 1+-1 key_down left\n", "line 3: cannot read the event"},
+        {"event pointer", head + "t 1 pointer 1048577 0\n", "line 3: cannot read the event"},
+    };
+    for (const LimitCase& c : cases) {
+        game::RunFile run;
+        EXPECT_EQ(game::run_from_text(c.text, run), c.message) << c.limit;
+    }
+    game::RunFile run;
+    EXPECT_EQ(game::run_from_text(head + "# clock 1000000\n# pointer -1048576 1048576\nt 2147483647+2147483647 key_up left\n", run), "");
+}
+
 // A file that never ends is refused as too long, by every reader that takes
 // a file name from the command line (--scene, --input and --replay: see
 // bad_arguments_test.cpp).
