@@ -390,6 +390,13 @@ void SdlCanvas::text(const engine::TextDraw& t) {
     SDL_RenderCopyF(impl_->renderer, tex, nullptr, &dst);
 }
 
+float SdlCanvas::text_width(int font, std::string_view text) const {
+    TTF_Font* f = impl_->font((font >= 0 && font <= 2) ? font : 0);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return Canvas::text_width(font, text);
+    return static_cast<float>(w);
+}
+
 void SdlCanvas::circle(float cx, float cy, float radius, engine::Colour colour) {
     if (radius <= 0) return;
     // Enough segments that the outline looks round at any size we draw.

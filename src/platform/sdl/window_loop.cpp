@@ -156,6 +156,7 @@ public:
     }
     void rect(float x, float y, float w, float h, engine::Colour c, bool filled) override { inner_.rect(x, y, w, h, c, filled); }
     int bar_height() const override { return inner_.bar_height(); }
+    float text_width(int font, std::string_view text) const override { return inner_.text_width(font, text); }
     void begin_bar() override { inner_.begin_bar(); }
     void end_bar() override { inner_.end_bar(); }
     void end_frame() override {
@@ -183,6 +184,8 @@ public:
         canvas_.set_bar_height(engine::head_up_bar_height);
         drawn_.set_bar_height(canvas_.bar_height());
         shown_.set_bar_height(canvas_.bar_height());
+        drawn_.set_measure(&canvas_);
+        shown_.set_measure(&canvas_);
         services_.set_question([this](std::string_view text) { return ask_modal(text); });
         services_.set_on_display_change([this](bool fullscreen, bool smooth) { display_settings(fullscreen, smooth); });
         world_.set_services(&services_);
@@ -302,10 +305,10 @@ void WindowRun::run(const std::string& title) {
 // a scene is entered, before the next frame's events are read.
 void WindowRun::follow_scene(const std::string& title) {
     const engine::SceneDef& scene = world_.scene();
-    if (world_.scene_number() != shown_scene_ || scene.name != shown_name_) {
+    if (world_.scene_number() != shown_scene_ || engine::title_of(scene) != shown_name_) {
         shown_scene_ = world_.scene_number();
-        shown_name_ = scene.name;
-        const std::string full = scene.name.empty() ? title : title + titles_.separator() + scene.name;
+        shown_name_ = engine::title_of(scene);
+        const std::string full = shown_name_.empty() ? title : title + titles_.separator() + shown_name_;
         SDL_SetWindowTitle(window_, full.c_str());
     }
     if (scene.width > 0 && scene.height > 0 && (scene.width != logical_w_ || scene.height != logical_h_)) {
