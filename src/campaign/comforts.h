@@ -112,6 +112,8 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events);
 void menu_draw(Game& g, engine::Canvas& canvas);
 // Where the open page's line stands on the screen (its centre).
 std::pair<float, float> menu_line_centre(Game& g, int line);
+// The open page's lines as they read (none while the menu is closed).
+std::vector<std::string> menu_lines(Game& g);
 
 // Replays (replay.cpp). Arms a replay of the run for its scene: the game
 // enters it (at once, or when booted) and plays it instead of the player.

@@ -214,6 +214,8 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
     }
 }
 
+std::vector<std::string> menu_lines(Game& g) { return lines_of(comforts(g)); }
+
 std::pair<float, float> menu_line_centre(Game& g, int line) {
     const Layout l = layout_of(g, lines_of(comforts(g)).size());
     return {l.x + l.w / 2, l.y + l.row * (static_cast<float>(line) + 0.5f)};

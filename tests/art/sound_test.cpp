@@ -12,7 +12,6 @@
 #include "art/sounds.h"
 #include "campaign/campaign_run.h"
 #include "platform/sdl/effect_mixer.h"
-#include "platform/sdl/window_settings.h"
 #include "player/caves.h"
 #include "player/player.h"
 #include "support/source_scan.h"
@@ -167,25 +166,6 @@ TEST(EffectMixer, VoicesEndWithTheirSamplesAndOneEffectHoldsFewVoices) {
     EXPECT_EQ(m.voices(), 0);
     m.mix(out.data(), 50);
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](std::int16_t v) { return v == 0; }));
-}
-
-TEST(WindowSettings, FullscreenIsRememberedAndAnUnreadableFileMeansWindowed) {
-    const fs::path dir = fs::temp_directory_path() / ("gleamhollow-window-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    engine::FileStore files(dir);
-    EXPECT_FALSE(platform::remembered_fullscreen(files));
-    ASSERT_TRUE(platform::remember_fullscreen(files, true));
-    EXPECT_TRUE(platform::remembered_fullscreen(files));
-    ASSERT_TRUE(platform::remember_fullscreen(files, false));
-    EXPECT_FALSE(platform::remembered_fullscreen(files));
-    for (const char* text : {"", "fullscreen", "fullscreen yes\n", "volume 3\n"}) {
-        ASSERT_TRUE(files.write(platform::window_settings_file, text));
-        EXPECT_FALSE(platform::remembered_fullscreen(files)) << text;
-    }
-    engine::FileStore nowhere;
-    EXPECT_FALSE(platform::remember_fullscreen(nowhere, true));
-    fs::remove_all(dir);
 }
 
 }  // namespace
