@@ -220,7 +220,9 @@ void comforts_scene_leaving(Game& g, int target) {
     }
     if (!c.recording) return;
     c.recording = false;
-    if (!completed) return;
+    // Kept only when the level was left through its exit: a click on the
+    // win button finishes it too, but is no solution to replay or to beat.
+    if (!completed || !g.left_through_exit) return;
     c.attempt.play_frames = c.play_frame + 1;
     c.attempt.hash = level_state_hash(g);
     c.attempt.stars[0] = g.level_star1 > 0;

@@ -68,9 +68,13 @@ Layout layout_of(const Game& g, std::size_t lines) {
     return {(w - box_w) / 2, (h - row * static_cast<float>(lines)) / 2, box_w, row};
 }
 
+// The line a page opens on: the safe one, so that a reflexive Enter on the
+// quit question stays.
+constexpr int quit_stay = 1;
+
 void open(Game& g, Comforts& c, Page p) {
     c.page = p;
-    c.choice = 0;
+    c.choice = p == Page::quit ? quit_stay : 0;
     c.capture = -1;
     g.pause();
 }
@@ -113,9 +117,11 @@ void take(Game& g, Comforts& c) {
         case Page::pause:
             if (c.choice == 0) close(g, c);
             else if (c.choice == 1) {
+                if (!g.may_leave_scene()) break;
                 close(g, c);
                 g.restart_scene();  // the player's own restart: the level's settings run again
             } else if (c.choice == 2) {
+                if (!g.may_leave_scene()) break;
                 close(g, c);
                 clear_level_results(g);
                 buttons_into_action(g);
@@ -134,8 +140,7 @@ void take(Game& g, Comforts& c) {
         case Page::settings:
             if (c.choice == settings_back) {
                 c.page = on_level_map(g) ? Page::quit : Page::pause;
-                c.choice = 3;
-                if (c.page == Page::quit) c.choice = 0;
+                c.choice = c.page == Page::quit ? quit_stay : 3;
             } else if (c.choice >= settings_first_key && c.choice < settings_first_pad) {
                 c.capture = c.choice - settings_first_key;
             } else {
@@ -206,7 +211,7 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
         else if (up && e.key == Key::escape) {
             if (c.page == Page::settings) {
                 c.page = on_level_map(g) ? Page::quit : Page::pause;
-                c.choice = 0;
+                c.choice = c.page == Page::quit ? quit_stay : 0;
             } else {
                 close(g, c);
             }

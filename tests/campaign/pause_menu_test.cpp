@@ -134,6 +134,23 @@ TEST(PauseMenu, ArrowsWorkInTheMenuWhateverTheArrowsAreBoundTo) {
     EXPECT_EQ(s->scene_restarts(), 1);
 }
 
+// On a level map Escape asks whether to quit, on "Stay": a reflexive Enter
+// keeps the game; quitting takes a deliberate choice.
+TEST(QuitQuestion, StartsOnStaySoThatEnterKeepsTheGame) {
+    fixture::Scene map("scene m\nsize 6 3\nset enter_level_map 1\nmap\n######\n#    #\n######\nend\n");
+    map.frames(2);
+    tap(map, Key::escape);
+    ASSERT_EQ(map->comforts->page, game::Comforts::Page::quit);
+    EXPECT_EQ(game::menu_lines(map.game())[static_cast<std::size_t>(map->comforts->choice)], "Stay");
+    tap(map, Key::enter);
+    EXPECT_FALSE(map->quit_requested());
+    EXPECT_EQ(map->comforts->page, game::Comforts::Page::closed);
+    tap(map, Key::escape);
+    tap(map, Key::up);
+    tap(map, Key::enter);
+    EXPECT_TRUE(map->quit_requested());
+}
+
 TEST(LevelCard, ShowsOverTheFirstFramesWithoutHoldingTheClock) {
     fixture::Scene carded(corridor), dismissed(corridor);
     tap(dismissed, Key::f2);  // any key takes the card away
