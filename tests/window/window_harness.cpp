@@ -209,10 +209,13 @@ void Session::find_window(int ms) {
         error_ = "no game window within " + std::to_string(ms) + " ms: " + log();
         return;
     }
-    // The first frame is on screen once the game answers.
+    // The first frame is on screen once the game answers; the window may
+    // have been made again meanwhile (SDL does so for its renderer), so it is
+    // looked for again.
     const nlohmann::json s = state();
     if (!error_.empty()) return;
     std::tie(scene_w_, scene_h_) = scene_size(s);
+    if (const Window again = find_by_pid(display_.x(), DefaultRootWindow(display_.x()), pid_)) window_ = again;
 }
 
 Rect Session::window() const {
@@ -284,6 +287,7 @@ Rect Session::picture() const {
 }
 
 std::pair<int, int> Session::window_point(double scene_x, double scene_y) {
+    std::tie(scene_w_, scene_h_) = scene_size(state());  // the scene shown now
     const Rect p = picture();
     const int bar = 40;  // the head-up bar above the play field, in scene pixels
     const double scale = static_cast<double>(p.w) / scene_w_;
