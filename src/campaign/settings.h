@@ -78,5 +78,12 @@ engine::Key input_of_button(const Settings& s, std::string_view button);
 void load_settings(Game& g);
 // Writes the game's settings (crash-safe, off the frame: saving.h).
 void save_settings(Game& g);
+// The window went fullscreen or back (a key, not the settings screen): kept
+// for the next run.
+void remember_fullscreen(Game& g, bool fullscreen);
+
+// Where earlier versions kept fullscreen alone ("fullscreen 1"); read once
+// into the settings and removed.
+inline constexpr std::string_view old_window_file = "window.settings";
 
 }  // namespace game

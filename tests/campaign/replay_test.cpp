@@ -14,6 +14,7 @@
 #include "app/runner.h"
 #include "app/script_player.h"
 #include "campaign/campaign_run.h"
+#include "campaign/campaign.h"
 #include "campaign/comforts.h"
 #include "campaign/roster.h"
 #include "platform/data_dirs.h"
@@ -85,38 +86,57 @@ TEST(Replays, AKeptRunReplaysAsRecordedWhateverMomentRIsPressedOnTheMap) {
     }
 }
 
+// A key held into the level and let go in its first frame: the run starts
+// with the key held, and the replay does not press it again.
+TEST(Replays, AKeyHeldIntoTheLevelAndLetGoAtOnceReplaysAsRecorded) {
+    const fs::path dir = fixture::scratch_dir("replay-held-key");
+    std::ofstream(dir / "corridor.scene") << "scene corridor\nsize 7 3\nset emeraldscore 0\nmap\n#######\n#P   X#\n#######\nend\n";
+    // Frame 0 is the start scene's; the level begins in frame 1.
+    std::ofstream(dir / "play.input") << "0 key_down right\n1 key_up right\nt 3 key_down right\n";
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.end(), {"--headless", "--scene", (dir / "corridor.scene").string()});
+        app::Options options;
+        EXPECT_EQ(app::parse_options(args, options), "");
+        std::ostringstream out, err;
+        const int status = app::run_headless(options, out, err);
+        return std::pair(status, err.str());
+    };
+    run({"--input", (dir / "play.input").string(), "--frames", "400", "--data-dir", dir.string()});
+    const fs::path kept = dir / game::best_run_file(game::scene_file_stem("corridor"), 1);
+    ASSERT_TRUE(fs::exists(kept));
+    game::RunFile recorded;
+    ASSERT_EQ(game::run_from_text(read(kept), recorded), "");
+    ASSERT_EQ(recorded.start.keys, std::vector<engine::Key>{engine::Key::right});
+    const auto [status, err] = run({"--replay", kept.string(), "--data-dir", (dir / "replay").string()});
+    EXPECT_EQ(status, 0) << err;
+}
+
 // The runs a random soak keeps, after many entries of their level from the
 // scenes before it, each replayed by --replay in a game of its own. The
-// scenes are those whose kept runs once differed: a key held into the level
-// and let go in its first frame, a button held over the touch controller,
-// the on-screen buttons out of action after a map, a level with a clock.
+// scenes are ones whose kept runs once differed: a button held over the
+// play field into the level, the on-screen buttons out of action after a
+// map, the keys held as the level began.
 TEST(Replays, EveryRunASoakKeepsReplaysFromAFreshGame) {
     const fs::path data = fixture::scratch_dir("replay-soak");
     const fs::path levels = platform::find_levels_dir();
-    struct Case {
-        const char* scene;
-        int seed;
-    };
     int kept = 0;
-    for (const Case k : {Case{"scene13", 5}, Case{"rock_tunnel", 4}, Case{"room_lava", 5},
-                         Case{"old_level_from_Korvath1", 5}, Case{"room_race_against_time", 5}}) {
-        const fs::path dir = data / (std::string(k.scene) + "-" + std::to_string(k.seed));
+    for (const char* scene : {"scene13", "scene42", "scene44", "get_all_yamyam_s", "Welcome_to_Gleamhollow"}) {
+        const fs::path dir = data / scene;
         fs::create_directories(dir);
-        const fs::path scene = levels / (std::string(k.scene) + ".scene");
+        const fs::path file = levels / (std::string(scene) + ".scene");
         app::Options soak;
-        ASSERT_EQ(app::parse_options({"--soak", "3000", "--seed", std::to_string(k.seed), "--scene", scene.string(),
-                                      "--data-dir", dir.string()},
+        ASSERT_EQ(app::parse_options({"--soak", "3000", "--seed", "5", "--scene", file.string(), "--data-dir", dir.string()},
                                      soak),
                   "");
         std::ostringstream out, err;
         ASSERT_EQ(app::run_headless(soak, out, err), 0) << err.str();
         for (int star = 1; star <= 3; ++star) {
-            const fs::path run = dir / game::best_run_file(k.scene, star);
+            const fs::path run = dir / game::best_run_file(scene, star);
             if (!fs::exists(run)) continue;
             ++kept;
             app::Options replay;
-            ASSERT_EQ(app::parse_options({"--headless", "--replay", run.string(), "--scene", scene.string(),
-                                          "--data-dir", (dir / "replay").string()},
+            ASSERT_EQ(app::parse_options({"--headless", "--replay", run.string(), "--scene", file.string(), "--data-dir",
+                                          (dir / "replay").string()},
                                          replay),
                       "");
             std::ostringstream rout, rerr;
