@@ -221,10 +221,14 @@ std::string files_stem_of(const Game& g, std::string_view scene_name) {
     const std::optional<int> number = g.find_scene(scene_name);
     const std::string& source = number ? g.scenes[static_cast<std::size_t>(*number)].source : std::string();
     if (source.empty()) return std::string(scene_name);  // a placeholder of the roster
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(source, ec).parent_path(), ec);
-    const std::filesystem::path levels = std::filesystem::weakly_canonical(std::filesystem::absolute(g.levels_dir, ec), ec);
-    return !g.levels_dir.empty() && folder == levels ? std::string(scene_name) : scene_file_stem(scene_name);
+    // Compared as written (made absolute), without asking the system for
+    // each folder on the way: this runs at every save.
+    const auto folder_of = [](const std::filesystem::path& p) {
+        std::error_code ec;
+        return (std::filesystem::absolute(p, ec) / "").lexically_normal();
+    };
+    const bool shipped = !g.levels_dir.empty() && folder_of(std::filesystem::path(source).parent_path()) == folder_of(g.levels_dir);
+    return shipped ? std::string(scene_name) : scene_file_stem(scene_name);
 }
 
 std::string progress_file_of(const Game& g, std::string_view scene_name) {
