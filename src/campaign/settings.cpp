@@ -50,7 +50,7 @@ std::string settings_to_json(const Settings& s) {
     j["buttons"] = buttons;
     j["last_map"] = s.last_map;
     j["opened_a_level"] = s.opened_a_level;
-    return j.dump(2) + "\n";
+    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 std::optional<Settings> settings_from_json(std::string_view text) {

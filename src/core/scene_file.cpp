@@ -137,11 +137,16 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
         at = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         // Texts of a scene become names of kinds, families and files: a NUL
-        // byte would cut a file name short, so no control character passes.
-        for (std::size_t col = 0; col < line.size(); ++col) {
+        // byte would cut a file name short, so no control character passes;
+        // and every text the game writes out (its dump, settings.json) is
+        // UTF-8, so the file must be.
+        for (std::size_t col = 0; col < line.size();) {
             const auto ch = static_cast<unsigned char>(line[col]);
             if (ch < 0x20 && ch != '\t' && ch != '\r')
                 return fail("a control character (code " + std::to_string(ch) + ") in column " + std::to_string(col));
+            const std::size_t n = engine::utf8_sequence_at(line, col);
+            if (n == 0) return fail("a byte that is not UTF-8 (code " + std::to_string(ch) + ") in column " + std::to_string(col));
+            col += n;
         }
         if (in_map) {
             std::string_view row = line;

@@ -23,19 +23,47 @@ KeyBindings identity_bindings() {
 
 std::string_view key_name(Key key) { return key_names[static_cast<std::size_t>(key)]; }
 
+std::size_t utf8_sequence_at(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned c = byte(at);
+    if (at >= text.size()) return 0;
+    if (c < 0x80) return 1;
+    std::size_t n = 0;
+    unsigned low = 0x80, high = 0xbf;  // what the second byte may be
+    if (c >= 0xc2 && c <= 0xdf) n = 2;
+    else if (c >= 0xe0 && c <= 0xef) {
+        n = 3;
+        if (c == 0xe0) low = 0xa0;   // no overlong form
+        if (c == 0xed) high = 0x9f;  // no surrogate
+    } else if (c >= 0xf0 && c <= 0xf4) {
+        n = 4;
+        if (c == 0xf0) low = 0x90;   // no overlong form
+        if (c == 0xf4) high = 0x8f;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xbf) return 0;
+    return n;
+}
+
 std::string printable(std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x20 && c != 0x7f) {
-            out += ch;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t n = utf8_sequence_at(text, i);
+        if (n > 1 || (n == 1 && c >= 0x20 && c != 0x7f)) {
+            out.append(text.substr(i, n));
+            i += n;
             continue;
         }
         out += "\\x";
         out += hex[c >> 4];
         out += hex[c & 15];
+        ++i;
     }
     return out;
 }

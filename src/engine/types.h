@@ -56,8 +56,13 @@ enum class Key : std::uint8_t {
     count
 };
 std::string_view key_name(Key key);
-// The text with every control byte (codes 0 to 31, and 127) written as
-// \xNN, for messages that quote outside input.
+// The length of the UTF-8 sequence that starts text[at] (1 to 4), or 0 when
+// no well-formed one does (a stray continuation byte, an overlong form, a
+// surrogate, a code past U+10FFFF, a sequence cut short).
+std::size_t utf8_sequence_at(std::string_view text, std::size_t at);
+// The text with every control byte (codes 0 to 31, and 127) and every byte
+// that is not part of well-formed UTF-8 written as \xNN, for messages that
+// quote outside input.
 std::string printable(std::string_view text);
 Key key_from_name(std::string_view name);  // Key::none when unknown
 

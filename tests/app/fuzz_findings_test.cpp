@@ -32,4 +32,26 @@ TEST(FuzzFindings, ControlCharactersInASceneFileAreRefused) {
     EXPECT_TRUE(game::parse_scene_text(g, "scene\ta\r\nsize 2 2\r\n", "t.scene").scene);
 }
 
+// A level map named with bytes that are not UTF-8 ("movi" and 0xF8s)
+// ended the game when it was entered: the map it was became the settings'
+// last map, and writing settings.json as JSON threw. Scene files must be
+// UTF-8 now, and messages show such bytes escaped.
+TEST(FuzzFindings, BytesThatAreNotUtf8AreRefusedAndShownEscaped) {
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"scene movi\xf8\xf8\nset enter_level_map 1\n", "t.scene:1: a byte that is not UTF-8 (code 248) in column 10"},
+        {"scene a\nput o_hint 1 1 hint_text=\"\xc3\"\n", "t.scene:2: a byte that is not UTF-8 (code 195) in column 26"},
+        {"scene \xed\xa0\x80\n", "t.scene:1: a byte that is not UTF-8 (code 237) in column 6"},      // a surrogate
+        {"scene \xe0\x80\xaf\n", "t.scene:1: a byte that is not UTF-8 (code 224) in column 6"},      // overlong
+        {"scene \xf4\x90\x80\x80\n", "t.scene:1: a byte that is not UTF-8 (code 244) in column 6"},  // past U+10FFFF
+    };
+    game::Game g;
+    for (const auto& c : cases) EXPECT_EQ(game::parse_scene_text(g, c.text, "t.scene").error, c.message);
+    const game::SceneParse named = game::parse_scene_text(g, "scene H\xc3\xb6hle_\xe2\x9c\x93_\xf0\x9f\x92\x8e\nsize 2 2\n", "t.scene");
+    ASSERT_TRUE(named.scene) << named.error;
+    EXPECT_EQ(engine::printable("H\xc3\xb6hle \xf8\x80"), "H\xc3\xb6hle \\xf8\\x80");
+}
+
 }  // namespace
