@@ -14,13 +14,11 @@
 
 #include "engine/canvas.h"
 #include "engine/pictures.h"
+#include "platform/sdl/fonts.h"
 
 struct SDL_Renderer;
 
 namespace platform {
-
-// Where the game's fonts are looked for unless a canvas is told otherwise.
-inline constexpr const char* default_font_dir = "/usr/share/fonts/truetype/dejavu";
 
 class SdlCanvas final : public engine::Canvas {
 public:

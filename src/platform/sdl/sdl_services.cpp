@@ -11,6 +11,7 @@
 
 #include "engine/types.h"
 #include "platform/sdl/effect_mixer.h"
+#include "platform/sdl/fonts.h"
 
 namespace platform {
 
@@ -27,6 +28,7 @@ struct SdlServices::Impl {
     engine::SoundBank* bank = nullptr;
     EffectMixer mixer;
     bool hooked = false;
+    FontBook fonts;
 
     static void mix(void* self, Uint8* stream, int bytes) {
         static_cast<EffectMixer*>(self)->mix(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
@@ -162,6 +164,10 @@ std::string SdlServices::os_name() {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 #endif
+}
+
+std::optional<engine::TextSize> SdlServices::text_size(int font, std::string_view text) {
+    return impl_->fonts.size_of(font, text);
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // The platform services of a played game: sounds through SDL_mixer, the
 // modal message box (the window's own, see set_modal), SDL's millisecond
-// clock and the system's name.
+// clock, the system's name and texts measured in the canvas's fonts.
 // A sound is the world's own synthesised effect of that name, played through
 // the effect mixer; failing that, a sound file of that name. Sound is a
 // nicety: with no audio device, or a sound missing, the game plays on in
@@ -48,6 +48,7 @@ public:
     bool ask(std::string_view question) override;
     std::int64_t real_millis() override;
     std::string os_name() override;
+    std::optional<engine::TextSize> text_size(int font, std::string_view text) override;
     void apply_settings(int volume, bool mute, bool fullscreen, bool smooth_scaling) override;
     // What the window does when the settings ask for another size mode or
     // scaling.
