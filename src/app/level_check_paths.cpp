@@ -165,6 +165,19 @@ void check_paths(const Cave& cave, const std::string& file, std::vector<std::str
         }
     }
 
+    // A door separates something when, along one of its two axes, walking
+    // and digging reach the ground on one side of it and not the other.
+    auto separates = [&](const Placed& door) {
+        bool open_both_sides = false;
+        for (const Cell d : {Cell{1, 0}, Cell{0, 1}}) {
+            const Cell a{door.col - d.c, door.row - d.r}, b{door.col + d.c, door.row + d.r};
+            if (!cave.inside(a.c, a.r) || !cave.inside(b.c, b.r) || cave.fixed(a.c, a.r) || cave.fixed(b.c, b.r)) continue;
+            if (walked(a.c, a.r) != walked(b.c, b.r)) return true;
+            open_both_sides = open_both_sides || walked(a.c, a.r);
+        }
+        return !open_both_sides;
+    };
+
     // Keys, doors and dynamite that no way through the cave can use.
     const std::vector<bool> reach = player_reach(cave);
     std::set<std::string, std::less<>> door_colours, key_colours, reached_keys;
@@ -205,7 +218,7 @@ void check_paths(const Cave& cave, const std::string& file, std::vector<std::str
             if (!passable)
                 problem(p, "nothing can pass the " + colour + " door at " + p.where() +
                                ": no cell the player reaches lies before it with open ground beyond");
-            else if ((walked(p.col - 1, p.row) && walked(p.col + 1, p.row)) || (walked(p.col, p.row - 1) && walked(p.col, p.row + 1)))
+            else if (!separates(p))
                 problem(p, "the " + colour + " door at " + p.where() +
                                " bars nothing: the ground on both sides of it can be reached by walking and digging alone");
         } else if (p.kind->name == "o_dynamite_collectable" && !reached) {

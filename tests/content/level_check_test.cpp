@@ -68,6 +68,8 @@ const Fault faults[] = {
      "set emeraldscore 1\nmap\n#######\n#P.W*E#\n#######\nend\nput o_growing_container 3 1 rot=90\n", ""},
     {"a door with open ground on both sides", "map\n########\n#P1.5.t#\n#.###.W#\n#.....WE#\n########\nend\n",
      "4: the red door at column 4, row 1 bars nothing: the ground on both sides of it can be reached by walking and digging alone"},
+    {"a door that bars one way, with open ground above and below it",
+     "map\n########\n#P.1.###\n#...5 E#\n#....###\n########\nend\n", ""},
     {"a key sealed in steel", "map\n#######\n#P.5.E#\n#######\n##1####\n#######\nend\n",
      "4: no way through the cave reaches a red key for the red door at column 3, row 1"},
     {"a key behind its own door", "map\n#######\n#P.5.E#\n####1##\n#######\nend\n",
