@@ -9,10 +9,11 @@ namespace app {
 
 std::string usage() {
     return "usage: gleamhollow [--scene NAME|FILE] [--data-dir DIR] [--levels-dir DIR] [--fullscreen]\n"
-           "                   [--smooth] [--volume 0-100]\n"
+           "                   [--smooth] [--volume 0-100] [--music-volume 0-100]\n"
            "                   [--headless [--via-map]] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
            "                   [--replay FILE]\n"
            "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE] [--speed]\n"
+           "                   [--pictures DIR [--picture-every N]]\n"
            "                   [--hash] [--soak TICKS [--seed N]]\n"
            "                   [--frame-stats FILE] [--export-level FILE]\n"
            "                   [--help] [--version]\n"
@@ -51,6 +52,7 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
         else if (a == "--fullscreen") out.fullscreen = true;
         else if (a == "--smooth") out.smooth = true;
         else if (a == "--volume") err = count(out.volume, 100);
+        else if (a == "--music-volume") err = count(out.music_volume, 100);
         else if (a == "--headless") out.headless = true;
         else if (a == "--via-map") out.via_map = true;
         else if (a == "--frames") err = count(out.frames);
@@ -67,6 +69,13 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
             if (err.empty() && out.dump_every != "tick" && out.dump_every != "frame")
                 err = "option --dump-every takes tick or frame, not '" + out.dump_every + "'";
         } else if (a == "--screenshot") err = value(out.screenshot);
+        else if (a == "--pictures") err = value(out.pictures_dir);
+        else if (a == "--picture-every") {
+            std::optional<std::int64_t> n;
+            err = count(n, 100000);
+            if (err.empty() && *n == 0) err = "option --picture-every needs at least 1";
+            if (n) out.picture_every = *n;
+        }
         else if (a == "--speed") out.speed = true;
         else if (a == "--frame-stats") err = value(out.frame_stats);
         else if (a == "--hash") out.hash = true;
@@ -84,6 +93,7 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
     if (!out.replay.empty() && !out.input.empty()) return "give either --replay or --input, not both";
     if (!out.dump_every.empty() && out.dump.empty()) return "option --dump-every needs --dump";
     if (out.via_map && (!out.headless || out.scene.empty())) return "option --via-map needs --headless and --scene";
+    if (!out.pictures_dir.empty() && !out.headless) return "option --pictures needs --headless";
     return {};
 }
 

@@ -13,6 +13,7 @@ struct Options {
     std::string data_dir;
     bool fullscreen = false;
     std::optional<std::int64_t> volume;  // of the sound effects, 0 to 100
+    std::optional<std::int64_t> music_volume;  // of the music, 0 to 100
     bool smooth = false;                 // smooth scaling instead of whole factors
     bool headless = false;
     std::optional<std::int64_t> frames;
@@ -23,6 +24,8 @@ struct Options {
     std::string dump;           // "-" for standard output
     std::string dump_every;     // "", "tick" or "frame"
     std::string screenshot;
+    std::string pictures_dir;   // headless: a picture of the window every few frames, into this folder
+    std::int64_t picture_every = 1;
     std::string levels_dir;
     bool speed = false;         // headless: report frames per second of real time
     std::string frame_stats;    // window: where to write the frame timings at exit

@@ -11,13 +11,11 @@
 #include <string_view>
 
 #include "engine/services.h"
+#include "platform/data_dirs.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
-
-// Where the game's fonts are looked for unless told otherwise.
-inline constexpr const char* default_font_dir = "/usr/share/fonts/truetype/dejavu";
 
 struct FontFace {
     const char* file;
@@ -35,7 +33,7 @@ inline constexpr std::array<FontFace, 5> font_faces{{
 
 class FontBook {
 public:
-    explicit FontBook(std::filesystem::path font_dir = default_font_dir);
+    explicit FontBook(std::filesystem::path font_dir = find_font_dir());
     ~FontBook();
     FontBook(const FontBook&) = delete;
     FontBook& operator=(const FontBook&) = delete;

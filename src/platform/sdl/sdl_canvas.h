@@ -15,6 +15,7 @@
 #include "engine/canvas.h"
 #include "engine/pictures.h"
 #include "platform/sdl/fonts.h"
+#include "platform/data_dirs.h"
 
 struct SDL_Renderer;
 
@@ -25,7 +26,7 @@ public:
     // assets: the folder holding pictures/NAME.png.
     SdlCanvas(SDL_Renderer* renderer, const engine::Pictures& pictures,
               std::filesystem::path assets,
-              std::filesystem::path font_dir = default_font_dir);
+              std::filesystem::path font_dir = find_font_dir());
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
