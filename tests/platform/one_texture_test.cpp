@@ -49,15 +49,24 @@ struct Window {
     }
 };
 
+// One display for the tests of this file run in one process. SDL's video
+// stays up to the end of the process: shutting it down unloads the GL
+// driver, and the sanitizer build would report what the driver never frees
+// as leaks of unknown code.
 class OneTexture : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { display = new fixture::VirtualDisplay(); }
+    static void TearDownTestSuite() {
+        delete display;
+        display = nullptr;
+    }
     void SetUp() override {
-        ASSERT_TRUE(display.ok()) << display.why();
+        ASSERT_TRUE(display->ok()) << display->why();
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
-    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-    fixture::VirtualDisplay display;
+    static fixture::VirtualDisplay* display;
 };
+fixture::VirtualDisplay* OneTexture::display = nullptr;
 
 // Where two pictures differ, for the failure message.
 std::string first_difference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width) {

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,8 +26,14 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     pid_ = ::fork();
     if (pid_ == 0) {
         ::close(fds[0]);
-        // Quiet: Xvfb reports every start on its standard error.
-        if (int null = ::open("/dev/null", O_WRONLY); null >= 0) ::dup2(null, 2);
+        // Ended with the test even when the test is ended by a signal.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // Quiet (Xvfb reports every start), and holding none of the test's
+        // output open after the test has ended.
+        if (int null = ::open("/dev/null", O_WRONLY); null >= 0) {
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+        }
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                  static_cast<char*>(nullptr));
         ::_exit(127);
