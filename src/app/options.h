@@ -24,9 +24,12 @@ struct Options {
     std::string dump;           // "-" for standard output
     std::string dump_every;     // "", "tick" or "frame"
     std::string screenshot;
+    std::string pictures_dir;   // headless: a picture of the window every few frames, into this folder
+    std::int64_t picture_every = 1;
     std::string levels_dir;
     bool speed = false;         // headless: report frames per second of real time
     std::string frame_stats;    // window: where to write the frame timings at exit
+    std::string state_file;     // window: where SIGUSR1 has the state written (the window tests)
     std::string export_level;   // scene file to write from the last finished test-play
     bool via_map = false;       // headless: enter the scene through its tile on its level map
     std::vector<std::string> check_levels;  // scene files to check instead of playing

@@ -71,6 +71,7 @@ struct SdlCanvas::Impl {
     bool ttf_ready = false;
     int logical_w = 0, logical_h = 0;  // the scene's size
     int bar = 0;                       // head-up bar above it
+    float offset_y = 0;                // logical y of the area drawn in: the bar's or the field's
     bool logical_set = false;
     bool smooth = false;
     bool one_texture = false;      // asked for (set_one_texture)
@@ -397,6 +398,10 @@ std::size_t SdlCanvas::texts_rendered() const { return impl_->texts_rendered; }
 
 std::size_t SdlCanvas::texts_in_one_texture() const { return impl_->atlas_texts.size(); }
 
+// The renderer's viewport is left as the logical size makes it (the picture
+// centred in the window, whole factors or not) and never set here: SDL maps
+// the pointer through it, so it must be the same whatever was drawn last.
+// The bar and the play field are told apart by an offset and a clip.
 void SdlCanvas::begin_frame(int scene_width, int scene_height) {
     SDL_Renderer* r = impl_->renderer;
     if (scene_width > 0 && scene_height > 0 &&
@@ -406,17 +411,18 @@ void SdlCanvas::begin_frame(int scene_width, int scene_height) {
         impl_->logical_h = scene_height;
         impl_->logical_set = true;
     }
-    // Letterbox bars stay black so the scene's own edges remain visible.
-    SDL_RenderSetViewport(r, nullptr);
+    // Letterbox margins stay black so the scene's own edges remain visible
+    // (the clear covers the whole window, margins included).
+    SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_RenderGetScale(r, &impl_->scale_x, &impl_->scale_y);
     const bool whole_scale = impl_->scale_x >= 1 && impl_->scale_y >= 1 && std::floor(impl_->scale_x) == impl_->scale_x &&
                              std::floor(impl_->scale_y) == impl_->scale_y;
     impl_->one_texture_now = impl_->one_texture && !impl_->smooth && whole_scale;
     // When the scene and its bar fill the whole output there are no
-    // letterbox bars: clearing to the background draws every pixel as
-    // clearing to black and filling both with the background would, at the
-    // cost of one pass over the picture instead of three.
+    // letterbox margins: clearing to the background draws every pixel as
+    // clearing to black and filling the scene with the background would, at
+    // the cost of one pass over the picture instead of two.
     int out_w = 0, out_h = 0;
     const bool covered = whole_scale && impl_->logical_w > 0 && SDL_GetRendererOutputSize(r, &out_w, &out_h) == 0 &&
                          static_cast<float>(out_w) == static_cast<float>(impl_->logical_w) * impl_->scale_x &&
@@ -424,18 +430,12 @@ void SdlCanvas::begin_frame(int scene_width, int scene_height) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     if (covered) SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
     SDL_RenderClear(r);
-    if (impl_->bar > 0 && impl_->logical_w > 0) {
-        const SDL_Rect bar{0, 0, impl_->logical_w, impl_->bar};
+    if (!covered) {
         SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
-        if (!covered) SDL_RenderFillRect(r, &bar);
-        // The play field is drawn below the bar, in its own coordinates.
-        const SDL_Rect field{0, impl_->bar, impl_->logical_w, impl_->logical_h};
-        SDL_RenderSetViewport(r, &field);
+        const SDL_Rect all{0, 0, impl_->logical_w, impl_->logical_h + impl_->bar};
+        SDL_RenderFillRect(r, impl_->logical_w > 0 ? &all : nullptr);
     }
-    if (covered) return;
-    SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
-    const SDL_Rect scene{0, 0, impl_->logical_w, impl_->logical_h};
-    SDL_RenderFillRect(r, impl_->logical_w > 0 ? &scene : nullptr);
+    end_bar();
 }
 
 void SdlCanvas::set_bar_height(int h) {
@@ -451,14 +451,16 @@ void SdlCanvas::set_one_texture(bool on) { impl_->one_texture = on; }
 
 void SdlCanvas::begin_bar() {
     if (impl_->bar <= 0) return;
+    impl_->offset_y = 0;
     const SDL_Rect bar{0, 0, impl_->logical_w, impl_->bar};
-    SDL_RenderSetViewport(impl_->renderer, &bar);
+    SDL_RenderSetClipRect(impl_->renderer, &bar);
 }
 
 void SdlCanvas::end_bar() {
-    if (impl_->bar <= 0) return;
+    impl_->offset_y = static_cast<float>(impl_->bar);
+    if (impl_->logical_w <= 0) return;
     const SDL_Rect field{0, impl_->bar, impl_->logical_w, impl_->logical_h};
-    SDL_RenderSetViewport(impl_->renderer, &field);
+    SDL_RenderSetClipRect(impl_->renderer, &field);
 }
 
 void SdlCanvas::picture(const engine::PictureDraw& p) {
@@ -468,7 +470,8 @@ void SdlCanvas::picture(const engine::PictureDraw& p) {
     const float h = static_cast<float>(pic.height) * p.yscale;
     if (w == 0 || h == 0 || p.alpha <= 0) return;
     // A negative scale mirrors the picture within the area it spans from (x, y).
-    const SDL_FRect dst{std::min(p.x, p.x + w), std::min(p.y, p.y + h), std::fabs(w), std::fabs(h)};
+    const float top = p.y + impl_->offset_y;
+    const SDL_FRect dst{std::min(p.x, p.x + w), std::min(top, top + h), std::fabs(w), std::fabs(h)};
     const int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
     const int frame = ((p.image % pic.frames) + pic.frames) % pic.frames;
     const SDL_Rect src{pic.origin_x + frame * pic.frame_w, pic.origin_y, pic.frame_w, pic.frame_h};
@@ -506,7 +509,7 @@ void SdlCanvas::text(const engine::TextDraw& t) {
     }
     const float w = static_cast<float>(tw) * t.scale;
     const float h = static_cast<float>(th) * t.scale;
-    float x = t.x, y = t.y;
+    float x = t.x, y = t.y + im.offset_y;
     if (t.halign == engine::HAlign::centre) x -= w / 2;
     else if (t.halign == engine::HAlign::right) x -= w;
     if (t.valign == engine::VAlign::middle) y -= h / 2;
@@ -535,8 +538,16 @@ void SdlCanvas::text(const engine::TextDraw& t) {
     SDL_RenderCopyF(im.renderer, tex, nullptr, &dst);
 }
 
+float SdlCanvas::text_width(int font, std::string_view text) const {
+    TTF_Font* f = impl_->font((font >= 0 && font <= 2) ? font : 0);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return Canvas::text_width(font, text);
+    return static_cast<float>(w);
+}
+
 void SdlCanvas::circle(float cx, float cy, float radius, engine::Colour colour) {
     if (radius <= 0) return;
+    cy += impl_->offset_y;
     // Enough segments that the outline looks round at any size we draw.
     const int segments = std::clamp(static_cast<int>(radius * 0.75f) + 12, 12, 180);
     std::array<SDL_FPoint, 181> points{};
@@ -550,6 +561,8 @@ void SdlCanvas::circle(float cx, float cy, float radius, engine::Colour colour) 
 
 void SdlCanvas::arrow(float x1, float y1, float x2, float y2, float head, engine::Colour colour) {
     SDL_Renderer* r = impl_->renderer;
+    y1 += impl_->offset_y;
+    y2 += impl_->offset_y;
     set_draw_colour(r, colour);
     SDL_RenderDrawLineF(r, x1, y1, x2, y2);
     const float dx = x2 - x1, dy = y2 - y1;
@@ -563,6 +576,7 @@ void SdlCanvas::arrow(float x1, float y1, float x2, float y2, float head, engine
 }
 
 void SdlCanvas::rect(float x, float y, float w, float h, engine::Colour colour, bool filled) {
+    y += impl_->offset_y;
     const SDL_FRect area{std::min(x, x + w), std::min(y, y + h), std::fabs(w), std::fabs(h)};
     set_draw_colour(impl_->renderer, colour);
     if (filled) SDL_RenderFillRectF(impl_->renderer, &area);
