@@ -87,7 +87,7 @@ measure() {
   c0=$(cpu_ticks "$pid"); t0=$(now_ms)
   sleep $((secs - 2))
   c1=$(cpu_ticks "$pid"); t1=$(now_ms)
-  kill -TERM "$pid"
+  kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" || { echo "play_cost: $1 failed" >&2; exit 1; }
   percent=$(awk -v c=$((c1 - c0)) -v hz="$ticks" -v ms=$((t1 - t0)) 'BEGIN { printf "%.2f", 100 * c / hz / (ms / 1000) }')
 }
@@ -139,21 +139,17 @@ measure "$play_seconds" "$build/gleamhollow" --scene "$play_level" --data-dir "$
   --input "$work/play.input" --frame-stats "$work/play.txt"
 play_percent=$percent
 read -r w h < <(window_size "$play_level")
-"$build/gleamhollow_present_floor" "${w:-640}" "${h:-520}" 60 > "$work/floor_play.txt" &
-floor_pid=$!
-sleep "$seconds"
-kill -TERM "$floor_pid"; wait "$floor_pid"
+"$build/gleamhollow_present_floor" "${w:-640}" "${h:-520}" 60 $((seconds * 60)) > "$work/floor_play.txt"
 
-# 3. The first frame on screen, in turns.
+# 3. The first frame on screen, in turns; each run ends by itself after a
+# second of frames.
 read -r w h < <(window_size "$map")
 for i in $(seq "$starts"); do
   t0=$(now_ms)
-  "$build/gleamhollow" --scene "$map" --data-dir "$work/start-data" --frame-stats "$work/start.txt" &
-  pid=$!; sleep 3; kill -TERM "$pid"; wait "$pid"
+  "$build/gleamhollow" --scene "$map" --data-dir "$work/start-data" --frames 60 --frame-stats "$work/start.txt"
   echo $(( $(stat "$work/start.txt" first_present_unix_ms) - t0 )) >> "$work/game_starts"
   t0=$(now_ms)
-  "$build/gleamhollow_present_floor" "${w:-640}" "${h:-520}" 60 > "$work/floor_start.txt" &
-  pid=$!; sleep 3; kill -TERM "$pid"; wait "$pid"
+  "$build/gleamhollow_present_floor" "${w:-640}" "${h:-520}" 60 60 > "$work/floor_start.txt"
   echo $(( $(stat "$work/floor_start.txt" first_present_unix_ms) - t0 )) >> "$work/floor_starts"
 done
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

@@ -2,12 +2,12 @@
 // clears and presents, paced like the game's window (one sleep to each
 // frame's deadline), with the same kind of renderer. What it costs is what
 // any window at that frame rate costs on this machine; bench/play_cost.sh
-// sets the game against it. It runs until it is closed or sent SIGTERM, and
-// then prints its frame timings in the lines the game's --frame-stats writes
+// sets the game against it. It runs until it is closed, sent SIGTERM or has
+// run FRAMES frames, and then prints its frame timings in the lines the game's --frame-stats writes
 // (worst_frame_us, mean_frame_us, frame_p999_us, first_present_unix_ms ...),
 // each frame being its clear and present.
 //
-// usage: gleamhollow_present_floor WIDTH HEIGHT [FRAMES_PER_SECOND]
+// usage: gleamhollow_present_floor WIDTH HEIGHT [FRAMES_PER_SECOND [FRAMES]]
 #include <SDL.h>
 
 #include <chrono>
@@ -19,11 +19,12 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: gleamhollow_present_floor WIDTH HEIGHT [FRAMES_PER_SECOND]\n";
+        std::cerr << "usage: gleamhollow_present_floor WIDTH HEIGHT [FRAMES_PER_SECOND [FRAMES]]\n";
         return 2;
     }
     const int w = std::atoi(argv[1]), h = std::atoi(argv[2]);
     const int fps = argc > 3 ? std::atoi(argv[3]) : 60;
+    const long long limit = argc > 4 ? std::atoll(argv[4]) : -1;
     if (w <= 0 || h <= 0 || fps <= 0) {
         std::cerr << "gleamhollow_present_floor: sizes and rate must be positive\n";
         return 2;
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     };
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer, &info) == 0 && info.name) stats.set_renderer(info.name);
     bool open = true;
-    while (open) {
+    for (long long n = 0; open && n != limit; ++n) {
         const auto start = clock::now();
         SDL_Event e;
         while (SDL_PollEvent(&e))
