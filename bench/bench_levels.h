@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace bench_levels {
 

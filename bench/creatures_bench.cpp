@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/tick.h"
 #include "bench_levels.h"
 

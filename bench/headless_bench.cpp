@@ -5,7 +5,7 @@
 
 #include "app/options.h"
 #include "app/runner.h"
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/kinds.h"
 #include "core/scene_file.h"
 

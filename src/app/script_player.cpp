@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 #include "art/hud.h"
 
 #include "art/gallery.h"
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 

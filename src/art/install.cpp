@@ -4,7 +4,7 @@
 #include "art/atlas.h"
 #include "art/gallery.h"
 #include "art/sounds.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/subsystems.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // draw_element and the player's frame.
 #include "art/look.h"
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The title card: the game's name in the pixel font over a row of gems, on
 // the play field's background, shown by the window before the first frame.
 #include "art/hud.h"
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 

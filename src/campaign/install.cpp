@@ -1,7 +1,7 @@
 // Hooks the campaign's kinds onto the game, and the layout helpers the
 // campaign's objects share.
 #include "campaign/campaign.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/subsystems.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "campaign/campaign.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/scene_fields.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "campaign/campaign.h"
 #include "campaign/comforts.h"
 #include "core/controller.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/scene_fields.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // The scene roster.
 #include "campaign/roster.h"
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/scene_file.h"
 #include "core/subsystems.h"
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "campaign/comforts.h"
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "campaign/campaign.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/scene_fields.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 
 #include "art/hud.h"
 #include "core/controller.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/subsystems.h"
 #include "core/tick.h"
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/fields.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/scene_fields.h"
 
 namespace game {

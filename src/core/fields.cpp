@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "campaign/campaign.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/globals.h"
 #include "core/scene_fields.h"
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/dump.h"
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 

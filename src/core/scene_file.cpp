@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/fields.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/grid_limits.h"
 
 namespace game {

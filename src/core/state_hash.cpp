@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/fields.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/scene_fields.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 

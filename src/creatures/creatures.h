@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/tick.h"
 
 namespace game {

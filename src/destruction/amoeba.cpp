@@ -9,7 +9,7 @@
 // install_amoeba (destruction/install.cpp) when a Game is built.
 #include <string_view>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/tick.h"
 #include "destruction/amoeba.h"
 #include "destruction/destruction.h"

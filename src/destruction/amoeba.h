@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 

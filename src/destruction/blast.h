@@ -18,7 +18,7 @@
 //   built: it adds o_fire_fx and o_bomb_fx and hooks o_explosion's handler.
 #pragma once
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 

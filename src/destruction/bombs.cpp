@@ -10,7 +10,7 @@
 // seconds at the frame rate in force when it was lit.
 //
 // install_bombs hooks the handlers on when a Game is built.
-#include "core/game.h"
+#include "core/cave.h"
 #include "destruction/blast.h"
 #include "destruction/destruction.h"
 

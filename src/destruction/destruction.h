@@ -4,7 +4,7 @@
 // from outside src/destruction.
 #pragma once
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 

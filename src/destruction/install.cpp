@@ -1,6 +1,6 @@
 // Hooks the kill handlers of explosions, bombs, dynamite, amoeba and walls
 // onto their kinds. Called once when a Game is built (core/game.cpp).
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/subsystems.h"
 #include "destruction/blast.h"
 #include "destruction/destruction.h"

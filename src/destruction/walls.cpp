@@ -7,7 +7,7 @@
 // install_walls hooks the handlers on when a Game is built.
 #include <string_view>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "destruction/destruction.h"
 
 namespace game {

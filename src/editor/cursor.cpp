@@ -8,7 +8,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "editor/editor.h"
 #include "editor/parts.h"
 #include "editor/state.h"

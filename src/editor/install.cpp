@@ -1,5 +1,5 @@
 // Hooks the level editor's kinds and scene steps onto the game.
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/subsystems.h"
 #include "editor/parts.h"
 #include "editor/state.h"

@@ -2,7 +2,7 @@
 // includes this.
 #pragma once
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "editor/state.h"
 
 namespace game {

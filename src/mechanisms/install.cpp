@@ -3,7 +3,7 @@
 // the placeholders' unpacking, and the two overlay kinds with their pictures.
 // Called once when a Game is built (core/game.cpp, through
 // install_mechanisms); the game looks the overlay kinds up right after.
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/subsystems.h"
 #include "mechanisms/mechanisms.h"
 

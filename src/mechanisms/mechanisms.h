@@ -4,7 +4,7 @@
 // per-frame updates and drawing. Nothing outside src/mechanisms calls these.
 #pragma once
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 

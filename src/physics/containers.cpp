@@ -11,7 +11,7 @@
 // for a current element of typus "container" that has not acted yet.
 #include <cmath>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/tick.h"
 #include "physics/physics.h"
 

@@ -6,7 +6,7 @@
 //
 // Called by the cell visit (core/tick.cpp) first among the rule sections, for
 // a current element that has not acted yet in this tick.
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/tick.h"
 
 namespace game {

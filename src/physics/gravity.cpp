@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/tick.h"
 #include "destruction/amoeba.h"
 #include "physics/physics.h"

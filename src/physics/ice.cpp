@@ -7,7 +7,7 @@
 // The kill and removal handlers are hooked on by install.cpp; the crush effect
 // kind is added there too. Breaking happens when a falling rock lands on the
 // block (gravity.cpp, at once) or when a blast sets its kill timer.
-#include "core/game.h"
+#include "core/cave.h"
 #include "physics/physics.h"
 
 namespace game {

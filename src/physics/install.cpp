@@ -2,7 +2,7 @@
 // end-of-frame carrying onto their kinds, and adds the pictures and the
 // crush-effect kind that only physics uses. Called once when a Game is built
 // (core/game.cpp, through install_physics).
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/subsystems.h"
 #include "physics/physics.h"
 

@@ -4,7 +4,7 @@
 // src/physics; the rule sections themselves are declared in core/tick.h.
 #pragma once
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 

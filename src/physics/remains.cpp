@@ -4,7 +4,7 @@
 //
 // Hooked on as kill handlers by install.cpp; they run when the kill timer
 // expires or at once when a falling rock lands on the element (gravity.cpp).
-#include "core/game.h"
+#include "core/cave.h"
 #include "physics/physics.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 // and the players' per-frame updates; the pads, markers and bars act on the
 // players in the overlap phase after them, so a grab direction a bar sets is
 // used by the grab of the next frame.
-#include "core/game.h"
+#include "core/cave.h"
 #include "player/player.h"
 
 namespace game {

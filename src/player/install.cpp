@@ -1,7 +1,7 @@
 // Hooks the player's kinds and handlers onto the game: the player element
 // itself, the pickups and exits, the keyboard and pointer paths with their
 // pads and markers, and the touch controller.
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/subsystems.h"
 #include "player/player.h"
 

@@ -2,7 +2,7 @@
 // keys), and the closed exit that opens once the gem target is met. The
 // kinds' values are rows of the catalogue; doors have no behaviour of their
 // own (the player's door rule passes them).
-#include "core/game.h"
+#include "core/cave.h"
 #include "player/player.h"
 
 namespace game {

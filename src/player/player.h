@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/element.h"
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 

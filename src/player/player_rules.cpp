@@ -4,7 +4,7 @@
 // ends the level with its star results and abandons the rest of the tick.
 // Also the player's removal step: losing a player while play runs starts the
 // level again.
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/tick.h"
 #include "player/player.h"
 

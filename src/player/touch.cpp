@@ -8,7 +8,7 @@
 // picture are centred on it.
 #include <cstdlib>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "player/player.h"
 
 namespace game {

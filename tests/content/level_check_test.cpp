@@ -9,7 +9,7 @@
 
 #include "app/level_check.h"
 #include "campaign/roster.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "support/fixture.h"
 #include "platform/data_dirs.h"
 

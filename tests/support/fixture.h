@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "engine/types.h"
 
 namespace fixture {

@@ -1,6 +1,6 @@
 // Building a game: the element kinds from the catalogue, the subsystems'
 // handlers, the pictures, and the element operations every rule uses.
-#include "core/game.h"
+#include "core/cave.h"
 
 #include <bit>
 #include <cmath>
