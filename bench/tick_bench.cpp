@@ -5,7 +5,7 @@
 #include <memory>
 #include <random>
 
-#include "core/cave.h"
+#include "session/game.h"
 #include "core/tick.h"
 #include "bench_levels.h"
 

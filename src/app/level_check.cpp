@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/cave.h"
+#include "session/game.h"
 #include "core/kinds.h"
 #include "core/scene_file.h"
 

@@ -9,7 +9,7 @@
 #include "app/runner.h"
 #include "app/script_player.h"
 #include "campaign/comforts.h"
-#include "core/cave.h"
+#include "session/game.h"
 #include "platform/sdl/window_loop.h"
 
 int main(int argc, char** argv) {

@@ -18,7 +18,7 @@
 #include "campaign/roster.h"
 #include "core/dump.h"
 #include "core/state_hash.h"
-#include "core/cave.h"
+#include "session/game.h"
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/assets_dir.h"

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "core/cave.h"
+#include "session/game.h"
 
 namespace app {
 

@@ -29,7 +29,7 @@ std::string count(std::int64_t v) { return std::to_string(v); }
 
 }  // namespace
 
-std::vector<BarItem> head_up_items(const Game& g) {
+std::vector<BarItem> head_up_items(const Cave& g) {
     std::vector<BarItem> items;
     const int first_level = g.find_scene("dirt_and_emeralds").value_or(3);
     if (g.scene_number() < first_level) {
@@ -74,7 +74,7 @@ int draw_pixel_text(engine::Canvas& canvas, float x, float y, std::string_view t
     return static_cast<int>(text.size()) * advance;
 }
 
-void draw_head_up_bar(const Game& g, engine::Canvas& canvas) {
+void draw_head_up_bar(const Cave& g, engine::Canvas& canvas) {
     const int h = canvas.bar_height();
     if (h <= 0) return;
     canvas.begin_bar();

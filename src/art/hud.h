@@ -11,7 +11,7 @@
 
 namespace game {
 
-class Game;
+class Cave;
 
 struct BarItem {
     std::string_view icon;  // picture; empty: a text alone
@@ -22,9 +22,9 @@ struct BarItem {
 // Level maps: the stars collected. Levels: the level's number, gem points
 // still needed for the exit and for the blue star, the time left and the
 // green-star time (when the level has a limit), dynamite and keys held.
-std::vector<BarItem> head_up_items(const Game& g);
+std::vector<BarItem> head_up_items(const Cave& g);
 
-void draw_head_up_bar(const Game& g, engine::Canvas& canvas);
+void draw_head_up_bar(const Cave& g, engine::Canvas& canvas);
 
 // Text in the pixel font (capitals, digits and a few signs; others show as
 // '?'), top-left at (x, y), each glyph pixel `scale` pixels wide. Returns

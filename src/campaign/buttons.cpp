@@ -5,7 +5,7 @@
 // controls (the map-switching buttons o_levelgroup_next and o_levelgroup_pre
 // and the tutorial tiles o_jump_to_tutorial) are plain scene objects.
 #include "campaign/campaign.h"
-#include "core/cave.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 
 namespace game {

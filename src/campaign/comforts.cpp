@@ -8,7 +8,7 @@
 
 #include "campaign/campaign.h"
 #include "core/controller.h"
-#include "core/cave.h"
+#include "session/game.h"
 #include "core/level_hash.h"
 
 namespace game {

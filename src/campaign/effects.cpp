@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "campaign/campaign.h"
-#include "core/cave.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // over the scene while the player is there. The hint itself is not drawn;
 // its picture only gives it its area.
 #include "campaign/campaign.h"
-#include "core/cave.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 
 namespace game {

@@ -1,8 +1,7 @@
 // Hooks the campaign's kinds onto the game, and the layout helpers the
 // campaign's objects share.
 #include "campaign/campaign.h"
-#include "core/cave.h"
-#include "core/subsystems.h"
+#include "session/game.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "campaign/campaign.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
-#include "core/cave.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 
 namespace game {
@@ -227,28 +227,31 @@ void chooselevel_save(Game& g, std::string_view scene_name) {
     string_save_encrypted(g, value_list_to_text(values), progress_file_of(scene_name));
 }
 
-bool is_campaign_setting(std::string_view name) {
-    return name == "enter_level_map" || name == "amoebas_take_grow_speed";
+namespace {
+
+// Run after the map's level parameters; the map's own controls are not
+// on-screen buttons and stay in action.
+void enter_level_map(Cave& c, std::string_view) {
+    Game& g = static_cast<Game&>(c);
+    buttons_out_of_action(g);
+    g.level_active_overworld_no = g.scene_number();
+    chooselevel_load(g, g.scene().name);
 }
 
-void apply_campaign_setting(Game& g, std::string_view name, std::string_view) {
-    if (name == "enter_level_map") {
-        // Run after the map's level parameters; the map's own controls are
-        // not on-screen buttons and stay in action.
-        buttons_out_of_action(g);
-        g.level_active_overworld_no = g.scene_number();
-        chooselevel_load(g, g.scene().name);
-    } else if (name == "amoebas_take_grow_speed") {
-        const auto speed = static_cast<std::int32_t>(g.const_amoba_grow_speed);
-        g.for_each(g.kind_ref("o_amoba"), [&](engine::Object& o) {
-            Thing& t = static_cast<Thing&>(o);
-            t.amoba_grow_speed = speed;
-            t.grow = speed;
-        });
-    }
+void amoebas_take_grow_speed(Cave& g, std::string_view) {
+    const auto speed = static_cast<std::int32_t>(g.const_amoba_grow_speed);
+    g.for_each(g.kind_ref("o_amoba"), [&](engine::Object& o) {
+        Thing& t = static_cast<Thing&>(o);
+        t.amoba_grow_speed = speed;
+        t.grow = speed;
+    });
 }
+
+}  // namespace
 
 void install_level_maps(Game& g) {
+    g.add_scene_action("enter_level_map", enter_level_map);
+    g.add_scene_action("amoebas_take_grow_speed", amoebas_take_grow_speed);
     GameKind tile;
     tile.name = "o_jump_to_level";
     tile.picture = "level_tile";

@@ -12,7 +12,7 @@
 #include "campaign/campaign.h"
 #include "campaign/comforts.h"
 #include "core/controller.h"
-#include "core/cave.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/comforts.h"
-#include "core/cave.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 #include "core/level_hash.h"
 

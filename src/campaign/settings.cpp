@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "campaign/comforts.h"
-#include "core/cave.h"
+#include "session/game.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "campaign/campaign.h"
-#include "core/cave.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 
 namespace game {

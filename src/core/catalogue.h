@@ -1,6 +1,6 @@
 // The element catalogue: one table row per kind with the values its creation
 // step sets. Unset values follow the kind named in `like` (or the base
-// record), so no default is written twice. The Game's constructor turns the
+// record), so no default is written twice. The Cave's constructor turns the
 // table into the game's kinds; the rules never ask for a kind, only for
 // these values.
 #pragma once

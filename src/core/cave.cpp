@@ -1,5 +1,6 @@
-// Building a game: the element kinds from the catalogue, the subsystems'
-// handlers, the pictures, and the element operations every rule uses.
+// Building a cave: the base kind and the catalogue's kinds with their
+// creation data, the level controller; and the element operations every
+// rule uses.
 #include "core/cave.h"
 
 #include <bit>
@@ -8,13 +9,9 @@
 #include <new>
 #include <stdexcept>
 
-#include "campaign/comforts.h"
-#include "art/look.h"
 #include "core/catalogue.h"
 #include "core/controller.h"
 #include "core/fields.h"
-#include "core/scene_file.h"
-#include "core/subsystems.h"
 
 namespace game {
 
@@ -23,7 +20,7 @@ namespace {
 // ---- the base element's engine handlers --------------------------------
 
 void element_create(engine::World& w, engine::Object& o) {
-    Game& g = static_cast<Game&>(w);
+    Cave& g = static_cast<Cave&>(w);
     Thing& t = static_cast<Thing&>(o);
     const GameKind& k = game_kind(*t.kind);
     static_cast<Record&>(t) = k.prototype;
@@ -49,11 +46,11 @@ void element_create(engine::World& w, engine::Object& o) {
 
 void element_destroy(engine::World& w, engine::Object& o) {
     const GameKind& k = game_kind(*o.kind);
-    if (k.on_remove) k.on_remove(static_cast<Game&>(w), static_cast<Thing&>(o));
+    if (k.on_remove) k.on_remove(static_cast<Cave&>(w), static_cast<Thing&>(o));
 }
 
 void element_timer(engine::World& w, engine::Object& o, int timer) {
-    Game& g = static_cast<Game&>(w);
+    Cave& g = static_cast<Cave&>(w);
     Thing& t = static_cast<Thing&>(o);
     const GameKind& k = game_kind(*t.kind);
     if (timer == 11) {
@@ -70,7 +67,7 @@ void element_step(engine::World& w, engine::Object& o) {
     Thing& t = static_cast<Thing&>(o);
     const GameKind& k = game_kind(*t.kind);
     if (k.on_step) {
-        k.on_step(static_cast<Game&>(w), t);
+        k.on_step(static_cast<Cave&>(w), t);
         return;
     }
     if (t.pixel_steps > 0) {
@@ -97,14 +94,6 @@ bool element_rests(const engine::Object& o) {
     };
     return k.element && !k.on_step && k.step == element_step && t.image_speed == 0 && t.pixel_steps <= 0 && t.old_x == t.new_x &&
            t.old_y == t.new_y && same(t.x, t.new_x) && same(t.y, t.new_y);
-}
-
-// Empty cells are not shown while play runs; the editor shows them.
-void element_draw(engine::World& w, engine::Object& o) {
-    const Game& g = static_cast<const Game&>(w);
-    const Thing& t = static_cast<const Thing&>(o);
-    if (t.typus == "empty" && g.game_running == 1) return;
-    if (w.canvas()) draw_element(g, t, *w.canvas());
 }
 
 std::uint32_t carries_of(const Record& r) {
@@ -134,9 +123,7 @@ void apply_values(Record& r, const Values& v) {
 
 }  // namespace
 
-Game::Game() : comforts(std::make_unique<Comforts>()) {
-    comforts->settings = default_settings();
-    set_key_bindings(key_bindings_of(comforts->settings));
+Cave::Cave() {
     GameKind base;
     base.name = "o_levelobject";
     base.element = true;
@@ -145,10 +132,8 @@ Game::Game() : comforts(std::make_unique<Comforts>()) {
     base.timer = element_timer;
     base.step = element_step;
     base.rests = element_rests;
-    base.draw = element_draw;
     k_levelobject = &add_kind(base);
 
-    std::unordered_map<std::string_view, const GameKind*> like_of;
     for (const CatalogueRow& row : catalogue_rows()) {
         GameKind k;
         k.name = row.name;
@@ -160,12 +145,12 @@ Game::Game() : comforts(std::make_unique<Comforts>()) {
         if (!row.like.empty()) {
             const GameKind& like = kind_ref(row.like);
             k.prototype = like.prototype;
-            like_of[row.name] = &like;
         }
         apply_values(k.prototype, row.values);
         k.carries = carries_of(k.prototype);
         k.takes_amoeba_speed = k.prototype.typus == "amoba";
-        add_kind(k);
+        GameKind& added = add_kind(k);
+        if (!row.like.empty()) models_.emplace_back(&added, &kind_ref(row.like));
     }
     k_empty = kind("o_empty");
     k_player = kind("o_player");
@@ -185,39 +170,26 @@ Game::Game() : comforts(std::make_unique<Comforts>()) {
     explosion.creation_kill_seconds = false;
 
     install_controller(*this);
-    install_physics(*this);
-    install_player(*this);
-    install_creatures(*this);
-    install_destruction(*this);
-    install_mechanisms(*this);
-    install_campaign(*this);
-    install_editor(*this);
-    k_lava = kind("o_lava");
-    k_teleporter = kind("o_TP");
-
-    // Kinds that take their values from another kind take its behaviour too,
-    // where they have none of their own (table order puts the model first).
-    for (const CatalogueRow& row : catalogue_rows()) {
-        auto it = like_of.find(row.name);
-        if (it == like_of.end()) continue;
-        GameKind& k = kind_for_install(row.name);
-        const GameKind& like = *it->second;
-        if (!k.kill) k.kill = like.kill;
-        if (!k.on_timer) k.on_timer = like.on_timer;
-        if (!k.on_create) k.on_create = like.on_create;
-        if (!k.on_remove) k.on_remove = like.on_remove;
-        if (!k.on_step) k.on_step = like.on_step;
-    }
-    install_art(*this);
-
 }
 
-Game::~Game() {
+void Cave::copy_behaviour_from_models() {
+    // Table order puts the model first, so a model's own model has given it
+    // its behaviour already.
+    for (auto [k, like] : models_) {
+        if (!k->kill) k->kill = like->kill;
+        if (!k->on_timer) k->on_timer = like->on_timer;
+        if (!k->on_create) k->on_create = like->on_create;
+        if (!k->on_remove) k->on_remove = like->on_remove;
+        if (!k->on_step) k->on_step = like->on_step;
+    }
+}
+
+Cave::~Cave() {
     release_all_objects();
     free_arena();
 }
 
-void Game::free_arena() {
+void Cave::free_arena() {
     if (arena_.base) {
         for (std::size_t i = 0; i < arena_.state.size(); ++i)
             if (arena_.state[i] != 0) arena_.base[i].~Thing();
@@ -226,14 +198,12 @@ void Game::free_arena() {
     arena_ = Arena{};
 }
 
-void Game::scene_entering(const engine::SceneDef& scene) {
-    comforts_scene_entering(*this);
+void Cave::scene_entering(const engine::SceneDef& scene) {
     // Only persistent objects are left, and none of them is a grid element;
     // the grid of the old scene goes too.
     level.clear();
     cell_traits.clear();
     ++grid_changes;
-    if (editor_scene_entering) editor_scene_entering(*this);
     const std::int64_t columns = scene.width / cell_size + 2, rows = scene.height / cell_size + 2;
     for (std::uint8_t s : arena_.state)
         if (s == 1) return;  // an element outlived its scene: keep its storage
@@ -248,7 +218,7 @@ void Game::scene_entering(const engine::SceneDef& scene) {
 }
 
 // A removed element no longer counts as the element of the cell it stood in.
-void Game::object_removed(engine::Object& o) {
+void Cave::object_removed(engine::Object& o) {
     if (!game_kind(*o.kind).element) return;
     const Thing& t = static_cast<const Thing&>(o);
     if (!in_grid(t.posx, t.posy)) return;
@@ -256,7 +226,7 @@ void Game::object_removed(engine::Object& o) {
     if (i < level.size() && level[i].thing == &t && level[i].handle == t.handle) cell_traits[i] = 0;
 }
 
-void Game::copy_record(engine::Object& dst, const engine::Object& src) {
+void Cave::copy_record(engine::Object& dst, const engine::Object& src) {
     // A copy is made of the source's own kind, so both are of one type.
     if (auto* scene_dst = dynamic_cast<SceneThing*>(&dst))
         *scene_dst = dynamic_cast<const SceneThing&>(src);
@@ -264,7 +234,7 @@ void Game::copy_record(engine::Object& dst, const engine::Object& src) {
         static_cast<Thing&>(dst) = static_cast<const Thing&>(src);
 }
 
-engine::Object* Game::allocate_object(const engine::Kind& kind, float x, float y) {
+engine::Object* Cave::allocate_object(const engine::Kind& kind, float x, float y) {
     if (!game_kind(kind).element) return new SceneThing();
     if (arena_.base && x >= 0 && y >= 0) {
         const auto c = static_cast<std::int64_t>(x) / cell_size, r = static_cast<std::int64_t>(y) / cell_size;
@@ -291,7 +261,7 @@ engine::Object* Game::allocate_object(const engine::Kind& kind, float x, float y
     return &pool_.emplace_back();
 }
 
-void Game::free_object(engine::Object* o) {
+void Cave::free_object(engine::Object* o) {
     if (auto* scene_thing = dynamic_cast<SceneThing*>(o)) {
         delete scene_thing;
         return;
@@ -305,7 +275,7 @@ void Game::free_object(engine::Object* o) {
     pool_free_.push_back(t);
 }
 
-GameKind& Game::add_kind(GameKind k) {
+GameKind& Cave::add_kind(GameKind k) {
     kinds_.push_back(std::move(k));
     GameKind& stored = kinds_.back();
     register_kind(stored);
@@ -316,32 +286,32 @@ GameKind& Game::add_kind(GameKind k) {
     return stored;
 }
 
-const GameKind* Game::kind(std::string_view name) const {
+const GameKind* Cave::kind(std::string_view name) const {
     auto it = kind_by_name_.find(name);
     return it == kind_by_name_.end() ? nullptr : it->second;
 }
 
-const GameKind& Game::kind_ref(std::string_view name) const {
+const GameKind& Cave::kind_ref(std::string_view name) const {
     const GameKind* k = kind(name);
     if (!k) throw std::logic_error("unknown kind " + std::string(name));
     return *k;
 }
 
-GameKind& Game::kind_for_install(std::string_view name) { return const_cast<GameKind&>(kind_ref(name)); }
+GameKind& Cave::kind_for_install(std::string_view name) { return const_cast<GameKind&>(kind_ref(name)); }
 
-const GameKind& Game::objectname2object(std::string_view name) const {
+const GameKind& Cave::objectname2object(std::string_view name) const {
     for (std::string_view n : element_name_table())
         if (n == name) return kind_ref(n);
     return *k_empty;
 }
 
-Thing& Game::make_element(const GameKind& k, float x, float y) { return static_cast<Thing&>(*make(k, x, y)); }
+Thing& Cave::make_element(const GameKind& k, float x, float y) { return static_cast<Thing&>(*make(k, x, y)); }
 
 // Placement: a new element of the kind, made at the cell's pixel point, is
 // stored in the cell and stands there at once, marked as acted so that it
 // does not act in the current tick. The element that stood there is not
 // retired: callers set its kill timer or remove it first.
-void Game::level_at_x_y_replace_with(std::int64_t column, std::int64_t row, const GameKind& k, engine::Handle owner) {
+void Cave::level_at_x_y_replace_with(std::int64_t column, std::int64_t row, const GameKind& k, engine::Handle owner) {
     if (!in_grid(column, row)) return;
     const auto px = static_cast<std::int32_t>(column * cell_size);
     const auto py = static_cast<std::int32_t>(row * cell_size);
@@ -354,20 +324,20 @@ void Game::level_at_x_y_replace_with(std::int64_t column, std::int64_t row, cons
     set_dirty(t, 1);
 }
 
-void Game::kill_now(Thing& t) {
+void Cave::kill_now(Thing& t) {
     set_timer(t, 11, 0);
     const GameKind& k = game_kind(*t.kind);
     if (k.kill) k.kill(*this, t);
     else remove(t);
 }
 
-double Game::distance_between_points(double x1, double y1, double x2, double y2) {
+double Cave::distance_between_points(double x1, double y1, double x2, double y2) {
     return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
 }
 
-std::string_view Game::intern(std::string_view text) { return *texts_.emplace(text).first; }
+std::string_view Cave::intern(std::string_view text) { return *texts_.emplace(text).first; }
 
-std::optional<Typus> Game::family(std::string_view name) {
+std::optional<Typus> Cave::family(std::string_view name) {
     if (auto known = Typus::known(name)) return known;
     for (std::size_t i = 0; i < extra_families_.size(); ++i)
         if (extra_families_[i] == name) return Typus::from_id(static_cast<std::uint8_t>(family_names.size() + i));
@@ -377,53 +347,36 @@ std::optional<Typus> Game::family(std::string_view name) {
     return Typus::from_id(static_cast<std::uint8_t>(id));
 }
 
-std::string_view Game::family_name(Typus t) const {
+std::string_view Cave::family_name(Typus t) const {
     if (t.is_known()) return t.known_name();
     const std::size_t i = t.id() - family_names.size();
     return i < extra_families_.size() ? std::string_view(extra_families_[i]) : std::string_view{};
 }
 
-void Game::apply_field(engine::Object& o, const std::string& name, const std::string& value) {
+void Cave::apply_field(engine::Object& o, const std::string& name, const std::string& value) {
     std::string error;
     set_field(*this, static_cast<Thing&>(o), name, value, error);
 }
 
-void Game::apply_scene_settings(const engine::SceneDef& scene) {
-    if (scene_restarts() > 0 && in_level_scene(*this)) clear_level_results(*this);
+void Cave::apply_scene_settings(const engine::SceneDef& scene) {
     for (const auto& [name, value] : scene.settings) apply_setting(*this, name, value);
 }
 
-void Game::scene_entered() {
-    ticks_in_visit = 0;
-    if (editor_scene_entered) editor_scene_entered(*this);
-    comforts_scene_entered(*this);
+void Cave::scene_entered() { ticks_in_visit = 0; }
+
+void Cave::add_scene_action(std::string_view name, SceneAction action) {
+    for (auto& [known, a] : scene_actions_)
+        if (known == name) {
+            a = action;
+            return;
+        }
+    scene_actions_.emplace_back(std::string(name), action);
 }
 
-void Game::frame_starting(std::vector<engine::InputEvent>& events) { comforts_frame_starting(*this, events); }
-void Game::inputs_taken(std::span<const engine::InputEvent> events) { comforts_inputs(*this, events); }
-void Game::scene_leaving(int target) { comforts_scene_leaving(*this, target); }
-void Game::draw_over(engine::Canvas& canvas) { comforts_draw(*this, canvas); }
-int Game::frames_per_shown_frame() const { return comforts_frames_per_shown_frame(*this); }
-
-}  // namespace game
-
-namespace game {
-
-Game::LoadResult Game::load_scene_file(const std::filesystem::path& file) {
-    LoadResult result;
-    SceneParse parsed = parse_scene_file(*this, file);
-    if (!parsed.scene) {
-        result.error = parsed.error;
-        return result;
-    }
-    if (auto existing = find_scene(parsed.scene->name)) {
-        scenes[static_cast<std::size_t>(*existing)] = std::move(*parsed.scene);
-        result.number = *existing;
-    } else {
-        scenes.push_back(std::move(*parsed.scene));
-        result.number = static_cast<int>(scenes.size()) - 1;
-    }
-    return result;
+SceneAction Cave::scene_action(std::string_view name) const {
+    for (const auto& [known, action] : scene_actions_)
+        if (known == name) return action;
+    return nullptr;
 }
 
 }  // namespace game

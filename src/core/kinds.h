@@ -14,10 +14,10 @@
 
 namespace game {
 
-class Game;
+class Cave;
 
-using ThingHandler = void (*)(Game&, Thing&);
-using ThingTimerHandler = void (*)(Game&, Thing&, int timer);
+using ThingHandler = void (*)(Cave&, Thing&);
+using ThingTimerHandler = void (*)(Cave&, Thing&, int timer);
 
 struct GameKind : engine::Kind {
     bool element = false;           // a grid element, built on o_levelobject

@@ -88,7 +88,7 @@ char default_legend_char(std::string_view kind) {
     return '\0';
 }
 
-SceneParse parse_scene_text(const Game& g, std::string_view text, const std::string& file_name) {
+SceneParse parse_scene_text(const Cave& g, std::string_view text, const std::string& file_name) {
     SceneParse result;
     engine::SceneDef scene;
     scene.source = file_name;
@@ -198,7 +198,7 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
             scene.speed = static_cast<int>(s);
         } else if (st == "set") {
             if (words.size() != 3) return fail("expected: set NAME VALUE");
-            if (std::string why = check_setting(words[1], words[2]); !why.empty()) return fail(why);
+            if (std::string why = check_setting(g, words[1], words[2]); !why.empty()) return fail(why);
             scene.settings.emplace_back(words[1], words[2]);
         } else if (st == "legend") {
             if (words.size() < 3 || words[1].size() != 1) return fail("expected: legend CHARACTER KIND [NAME=VALUE ...]");
@@ -261,7 +261,7 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
     return result;
 }
 
-SceneParse parse_scene_file(const Game& g, const std::filesystem::path& file) {
+SceneParse parse_scene_file(const Cave& g, const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     SceneParse r;
     if (!in) {

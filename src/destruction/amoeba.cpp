@@ -6,7 +6,7 @@
 //
 // rule_amoeba is called by the cell visit (core/tick.cpp) for an amoeba or a
 // drop that has not acted in this tick; the kill handlers are hooked on by
-// install_amoeba (destruction/install.cpp) when a Game is built.
+// install_amoeba (destruction/install.cpp) when the game is built.
 #include <string_view>
 
 #include "core/cave.h"
@@ -44,7 +44,7 @@ const Strain& strain_of_colour(std::string_view colour) {
 
 }  // namespace
 
-const GameKind& amoeba_of_colour(const Game& g, std::string_view colour) {
+const GameKind& amoeba_of_colour(const Cave& g, std::string_view colour) {
     return g.kind_ref(strain_of_colour(colour).amoeba);
 }
 
@@ -93,7 +93,7 @@ void enclosure(Visit& v, Thing& a) {
 
 // Step 3: the countdown to the next growth attempt, and the attempt.
 void growth(Visit& v, Thing& a) {
-    Game& g = v.g;
+    Cave& g = v.g;
     if (--a.grow >= 1) return;
     a.grow = static_cast<std::int32_t>(g.const_amoba_grow_speed);
     static constexpr int step_x[] = {1, -1, 0, 0}, step_y[] = {0, 0, -1, 1};  // right, left, up, down
@@ -112,7 +112,7 @@ void growth(Visit& v, Thing& a) {
 // something else killed it in the same moment (a blast, a mole), whatever
 // that put into the cell gives way, so that no element is left behind
 // outside the grid.
-void amoeba_kill(Game& g, Thing& a) {
+void amoeba_kill(Cave& g, Thing& a) {
     if (a.die_when_surrounded == 0) {
         for (const Strain& s : strains) {
             if (s.amoeba != a.kind->name) continue;
@@ -124,7 +124,7 @@ void amoeba_kill(Game& g, Thing& a) {
 }
 
 // A drop leaves nothing, whatever its counter.
-void drop_kill(Game& g, Thing& drop) { g.remove(drop); }
+void drop_kill(Cave& g, Thing& drop) { g.remove(drop); }
 
 }  // namespace
 
@@ -135,7 +135,7 @@ void rule_amoeba(Visit& v) {
     growth(v, a);
 }
 
-void install_amoeba(Game& g) {
+void install_amoeba(Cave& g) {
     for (const Strain& s : strains) {
         g.kind_for_install(s.amoeba).kill = amoeba_kill;
         g.kind_for_install(s.drop).kill = drop_kill;

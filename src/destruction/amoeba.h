@@ -10,6 +10,6 @@ namespace game {
 
 // The amoeba kind of a colour ("amoba", "amoba blue", ...); plain amoeba for
 // any colour outside the strains.
-const GameKind& amoeba_of_colour(const Game& g, std::string_view colour);
+const GameKind& amoeba_of_colour(const Cave& g, std::string_view colour);
 
 }  // namespace game

@@ -26,12 +26,12 @@ constexpr engine::Colour gem_spark_colour{140, 255, 200, 255};
 // centre comes last, on its own terms.
 constexpr int ring_offsets[8][2] = {{-1, -1}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0}, {-1, 0}};
 
-void show_fire(Game& g, std::int64_t c, std::int64_t r) {
+void show_fire(Cave& g, std::int64_t c, std::int64_t r) {
     g.make(g.kind_ref("o_fire_fx"), static_cast<float>(c * cell_size), static_cast<float>(r * cell_size));
 }
 
 // Fire (if any), the occupant's kill timer, the remains in the cell.
-void reach(Game& g, std::int64_t c, std::int64_t r, Thing* occupant, const Thing& dying, const BlastRemains& remains,
+void reach(Cave& g, std::int64_t c, std::int64_t r, Thing* occupant, const Thing& dying, const BlastRemains& remains,
            const GameKind& kind) {
     if (remains.fire) show_fire(g, c, r);
     if (occupant && occupant != &dying) g.set_kill_timer(*occupant, 1);
@@ -53,13 +53,13 @@ void flash_step(engine::World& w, engine::Object& o) {
 }
 void flash_timer_expired(engine::World& w, engine::Object& o, int) { w.remove(o); }
 
-void explosion_kill(Game& g, Thing& explosion) {
+void explosion_kill(Cave& g, Thing& explosion) {
     blast(g, explosion, BlastRemains{g.k_empty, g.k_empty, true});
 }
 
 }  // namespace
 
-void blast(Game& g, Thing& dying, const BlastRemains& remains) {
+void blast(Cave& g, Thing& dying, const BlastRemains& remains) {
     if (g.get(dying.owner)) {
         g.play_sound("explosion");
         const std::int64_t x = dying.posx, y = dying.posy;
@@ -76,12 +76,12 @@ void blast(Game& g, Thing& dying, const BlastRemains& remains) {
     g.remove(dying);
 }
 
-void show_bomb_flash(Game& g, float x, float y) {
+void show_bomb_flash(Cave& g, float x, float y) {
     g.make(g.kind_ref("o_bomb_fx"), x, y);
     g.particles.burst(engine::ParticleKind::spark, x + cell_size / 2, y + cell_size / 2, 2, flash_colour);
 }
 
-void install_explosions(Game& g) {
+void install_explosions(Cave& g) {
     g.kind_for_install("o_explosion").kill = explosion_kill;
 
     engine::PictureInfo fire_picture;

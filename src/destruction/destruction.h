@@ -1,6 +1,6 @@
 // What the destruction files share: the installers that hook each family's
 // kill handlers and timed rules onto its kinds. install_destruction
-// (install.cpp) calls them once when a Game is built; nothing here is called
+// (install.cpp) calls them once when the game is built; nothing here is called
 // from outside src/destruction.
 #pragma once
 
@@ -8,8 +8,12 @@
 
 namespace game {
 
-void install_amoeba(Game& g);  // amoeba.cpp
-void install_bombs(Game& g);   // bombs.cpp: bombs, amoeba bombs, lit dynamite
-void install_walls(Game& g);   // walls.cpp
+// Puts the amoeba's rule section and every installer below into the cave.
+void install_destruction(Cave& g);  // install.cpp
+void rule_amoeba(Visit& v);         // amoeba.cpp
+
+void install_amoeba(Cave& g);  // amoeba.cpp
+void install_bombs(Cave& g);   // bombs.cpp: bombs, amoeba bombs, lit dynamite
+void install_walls(Cave& g);   // walls.cpp
 
 }  // namespace game

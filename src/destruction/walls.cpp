@@ -4,7 +4,7 @@
 // after the blast, when their kill handler runs. Removed without the kill
 // handler (by a yam-yam's template or by lava) a wall leaves nothing.
 //
-// install_walls hooks the handlers on when a Game is built.
+// install_walls hooks the handlers on when the game is built.
 #include <string_view>
 
 #include "core/cave.h"
@@ -38,7 +38,7 @@ constexpr Release releases[] = {
 
 // The element now in the wall's cell (the remains of the blast that reached
 // it) gives way to what the wall held, made with its own creation values.
-void wall_kill(Game& g, Thing& wall) {
+void wall_kill(Cave& g, Thing& wall) {
     if (g.get(wall.owner)) {
         for (const Release& r : releases) {
             if (r.wall != wall.kind->name) continue;
@@ -51,7 +51,7 @@ void wall_kill(Game& g, Thing& wall) {
 
 }  // namespace
 
-void install_walls(Game& g) {
+void install_walls(Cave& g) {
     for (const Release& r : releases) g.kind_for_install(r.wall).kill = wall_kill;
 }
 

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/cave.h"
+#include "session/game.h"
 #include "editor/editor.h"
 #include "editor/parts.h"
 #include "editor/state.h"

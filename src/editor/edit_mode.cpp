@@ -7,7 +7,7 @@
 // buttons stand below it while edit mode is on.
 #include <algorithm>
 
-#include "core/cave.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 #include "editor/editor.h"
 #include "editor/parts.h"

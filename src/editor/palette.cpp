@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/catalogue.h"
-#include "core/cave.h"
+#include "session/game.h"
 #include "editor/editor.h"
 #include "editor/parts.h"
 #include "editor/state.h"

@@ -1,10 +1,9 @@
 // Hooks the machines, alien wheels, lava and teleporters onto the game: the
 // lever's switch on the machine kinds, the wheels' start, stop and turning,
 // the placeholders' unpacking, and the two overlay kinds with their pictures.
-// Called once when a Game is built (core/game.cpp, through
-// install_mechanisms); the game looks the overlay kinds up right after.
+// Called once when the game is built (rules/install.cpp), with the machines'
+// rule section.
 #include "core/cave.h"
-#include "core/subsystems.h"
 #include "mechanisms/mechanisms.h"
 
 namespace game {
@@ -14,7 +13,7 @@ namespace {
 // Overlays are built on the element record (a cell, an owner, a content) but
 // are no grid elements: the fill leaves them out and they are made as scene
 // objects, which carry the teleporter's own fields.
-GameKind overlay_kind(Game& g, std::string_view name, engine::Colour tile, std::string_view label) {
+GameKind overlay_kind(Cave& g, std::string_view name, engine::Colour tile, std::string_view label) {
     GameKind k;
     k.name = name;
     k.parent = g.k_levelobject;
@@ -27,7 +26,8 @@ GameKind overlay_kind(Game& g, std::string_view name, engine::Colour tile, std::
 
 }  // namespace
 
-void install_mechanisms(Game& g) {
+void install_mechanisms(Cave& g) {
+    g.rules.machines = rule_machines;
     // The other machine kinds take the conveyor's handler (catalogue order).
     g.kind_for_install("o_conveyer").on_timer = machine_timer;
 
@@ -42,11 +42,11 @@ void install_mechanisms(Game& g) {
     GameKind lava = overlay_kind(g, "o_lava", engine::Colour{255, 120, 10, 255}, "LAVA");
     lava.on_timer = lava_timer;
     lava.draw = lava_draw;
-    g.add_kind(lava);
+    g.k_lava = &g.add_kind(lava);
     GameKind tp = overlay_kind(g, "o_TP", engine::Colour{170, 90, 255, 255}, "TP");
     tp.on_timer = teleporter_timer;
     tp.draw = teleporter_draw;
-    g.add_kind(tp);
+    g.k_teleporter = &g.add_kind(tp);
 }
 
 }  // namespace game

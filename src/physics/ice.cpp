@@ -12,7 +12,7 @@
 
 namespace game {
 
-void ice_kill(Game& g, Thing& ice) {
+void ice_kill(Cave& g, Thing& ice) {
     if (Thing* occupant = g.cell(ice.posx, ice.posy); occupant && occupant != &ice) g.remove(*occupant);
     g.level_at_x_y_replace_with(ice.posx, ice.posy, g.objectname2object(ice.string_content), g.CPUowner);
     if (const GameKind* fx = g.kind("o_ice_crush_fx")) g.make_element(*fx, ice.x, ice.y);
@@ -20,7 +20,7 @@ void ice_kill(Game& g, Thing& ice) {
 }
 
 void held_ice_carry(engine::World& w, engine::Object& o) {
-    Game& g = static_cast<Game&>(w);
+    Cave& g = static_cast<Cave&>(w);
     Thing& block = static_cast<Thing&>(o);
     Thing* rock = g.content_of(block);
     if (!rock || rock == &block) return;
@@ -35,7 +35,7 @@ void held_ice_carry(engine::World& w, engine::Object& o) {
 
 // The held element takes the block's cell; a block that never had a cell
 // takes its element with it.
-void held_ice_remove(Game& g, Thing& block) {
+void held_ice_remove(Cave& g, Thing& block) {
     Thing* rock = g.content_of(block);
     if (!rock || rock == &block) return;
     if (block.posx > -1 && block.posy > -1) {

@@ -1,9 +1,8 @@
-// Hooks the physics kill handlers, removal steps and the ice block's
-// end-of-frame carrying onto their kinds, and adds the pictures and the
-// crush-effect kind that only physics uses. Called once when a Game is built
-// (core/game.cpp, through install_physics).
+// Puts the physics' rule sections into the cave's table, hooks the physics
+// kill handlers, removal steps and the ice block's end-of-frame carrying onto
+// their kinds, and adds the pictures and the crush-effect kind that only
+// physics uses. Called once when the game is built (rules/install.cpp).
 #include "core/cave.h"
-#include "core/subsystems.h"
 #include "physics/physics.h"
 
 namespace game {
@@ -21,7 +20,12 @@ void crush_fx_step(engine::World& w, engine::Object& o) {
 
 }  // namespace
 
-void install_physics(Game& g) {
+void install_physics(Cave& g) {
+    g.rules.horizontal_drift = rule_horizontal_drift;
+    g.rules.vertical_drift = rule_vertical_drift;
+    g.rules.gravity = rule_gravity;
+    g.rules.containers = rule_containers;
+
     g.kind_for_install("o_nut_emerald").kill = nut_kill;
     g.kind_for_install("o_balloon").kill = balloon_kill;
     // The o_floater_* kinds take o_floater's handler.

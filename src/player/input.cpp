@@ -20,7 +20,7 @@ namespace {
 
 Thing& thing_of(engine::Object& o) { return static_cast<Thing&>(o); }
 
-bool pointer_over(const Game& g, const engine::Object& o) {
+bool pointer_over(const Cave& g, const engine::Object& o) {
     return g.drawn_area(o).contains(static_cast<float>(g.input().pointer_x()), static_cast<float>(g.input().pointer_y()));
 }
 
@@ -28,7 +28,7 @@ bool pointer_over(const Game& g, const engine::Object& o) {
 // direction points at, without moving. Marking the player acted in every
 // frame keeps its tick update from running while Ctrl is held, so the grab
 // acts at most once per tick and the intent waits.
-void grab(Game& g, Thing& p) {
+void grab(Cave& g, Thing& p) {
     if (g.dirty(p) == 0) {
         if (p.move_x != 0) p.move_y = 0;
         p.move_x = sign(p.move_x);
@@ -52,7 +52,7 @@ void grab(Game& g, Thing& p) {
 
 // The player's per-frame update: the keys, then the glide every element has.
 void player_step(engine::World& w, engine::Object& o) {
-    Game& g = game_of(w);
+    Cave& g = game_of(w);
     Thing& p = thing_of(o);
     const engine::InputState& in = g.input();
     // While the editor has play stopped, keys and clicks are the editor's:
@@ -78,7 +78,7 @@ void player_step(engine::World& w, engine::Object& o) {
 
 // A left click released over a player drops that player's dynamite.
 void player_released(engine::World& w, engine::Object& o, engine::Button b) {
-    Game& g = game_of(w);
+    Cave& g = game_of(w);
     if (b == engine::Button::left && g.game_running == 1 && pointer_over(g, o)) drop_dynamite(g, thing_of(o));
 }
 
@@ -118,7 +118,7 @@ void pad_overlap(engine::World& w, engine::Object& self, engine::Object& other) 
 // one, so only the first of them takes the press.
 void pad_pressed(engine::World& w, engine::Object& self, engine::Button b) {
     if (b != engine::Button::left) return;
-    Game& g = game_of(w);
+    Cave& g = game_of(w);
     const GameKind& pads = g.kind_ref("o_pl_parent");
     for (engine::Object* o : g.objects_of(pads)) {
         if (o == &self) break;
@@ -140,7 +140,7 @@ void pad_pressed(engine::World& w, engine::Object& self, engine::Button b) {
 void marker_create(engine::World&, engine::Object& o) { o.xscale = o.yscale = 0.8f; }
 
 void click_overlap(engine::World& w, engine::Object& self, engine::Object& other) {
-    Game& g = game_of(w);
+    Cave& g = game_of(w);
     if (other.kind == g.k_player) {
         g.remove(self);
         drop_dynamite(g, thing_of(other));
@@ -152,7 +152,7 @@ void click_overlap(engine::World& w, engine::Object& self, engine::Object& other
 }
 
 void doubleclick_overlap(engine::World& w, engine::Object& self, engine::Object& other) {
-    Game& g = game_of(w);
+    Cave& g = game_of(w);
     if (other.kind == g.k_player) {
         g.remove(self);
         drop_dynamite(g, thing_of(other));
@@ -188,7 +188,7 @@ void button_dynamite_released(engine::World& w, engine::Object&, engine::Button 
 
 }  // namespace
 
-void drop_dynamite(Game& g, Thing& p) {
+void drop_dynamite(Cave& g, Thing& p) {
     if (g.player_dynamite <= 0) return;
     const GameKind& lit = g.kind_ref("o_dynamite_lit");
     for (engine::Object* o : g.objects_of(lit))
@@ -206,11 +206,11 @@ void drop_dynamite(Game& g, Thing& p) {
     g.play_sound("dynamite_lit");
 }
 
-void every_player_drops_dynamite(Game& g) {
+void every_player_drops_dynamite(Cave& g) {
     for (engine::Object* o : g.objects_of(*g.k_player)) drop_dynamite(g, thing_of(*o));
 }
 
-void give_intent(Game& g, int x, int y) {
+void give_intent(Cave& g, int x, int y) {
     for (engine::Object* o : g.objects_of(*g.k_player)) {
         Thing& p = thing_of(*o);
         p.try_move_x = x;
@@ -218,12 +218,12 @@ void give_intent(Game& g, int x, int y) {
     }
 }
 
-void remove_pads_at(Game& g, float x, float y) {
+void remove_pads_at(Cave& g, float x, float y) {
     for (engine::Object* o : g.objects_of(g.kind_ref("o_pl_parent")))
         if (o->x == x && o->y == y) g.remove(*o);
 }
 
-void install_player_input(Game& g) {
+void install_player_input(Cave& g) {
     GameKind& player = g.kind_for_install("o_player");
     player.step = player_step;
     player.global_released = player_released;

@@ -2,12 +2,12 @@
 // itself, the pickups and exits, the keyboard and pointer paths with their
 // pads and markers, and the touch controller.
 #include "core/cave.h"
-#include "core/subsystems.h"
 #include "player/player.h"
 
 namespace game {
 
-void install_player(Game& g) {
+void install_player(Cave& g) {
+    g.rules.player = rule_player;
     install_player_movement(g);
     install_pickups(g);
     install_player_input(g);

@@ -7,14 +7,14 @@
 
 namespace game {
 
-void take_gem_points(Game& g, const Thing& taken) {
+void take_gem_points(Cave& g, const Thing& taken) {
     g.emeraldscore -= taken.emeraldvalue;
     if (g.emeraldscore < 0) g.emeraldscore = 0;
     g.emeraldscore_hard -= taken.emeraldvalue;
     if (g.emeraldscore_hard < 0) g.emeraldscore_hard = 0;
 }
 
-void collect_effect(Game& g, Typus typus, std::string_view colour) {
+void collect_effect(Cave& g, Typus typus, std::string_view colour) {
     if (typus == "dynamite") {
         ++g.player_dynamite;
     } else if (typus == "coin time") {
@@ -56,7 +56,7 @@ namespace {
 // Timer 1 of a closed exit is set by the tick's visit once the gem target is
 // met; one frame later the exit stands open in place, keeping its cell and
 // every other value.
-void exit_timer(Game& g, Thing& t, int timer) {
+void exit_timer(Cave& g, Thing& t, int timer) {
     if (timer != 1 || t.typus != "exit_closed") return;
     g.turn_into(t, g.kind_ref("o_exit_open"));
     t.collectable = 1;
@@ -66,6 +66,6 @@ void exit_timer(Game& g, Thing& t, int timer) {
 
 }  // namespace
 
-void install_pickups(Game& g) { g.kind_for_install("o_exit").on_timer = exit_timer; }
+void install_pickups(Cave& g) { g.kind_for_install("o_exit").on_timer = exit_timer; }
 
 }  // namespace game

@@ -39,7 +39,7 @@ void controller_create(engine::World&, engine::Object& o) {
     end_swipe(t);
 }
 
-bool over_controller(const Game& g, const Thing& t) {
+bool over_controller(const Cave& g, const Thing& t) {
     const float half = controller_size / 2.0f;
     const float px = static_cast<float>(g.input().pointer_x()), py = static_cast<float>(g.input().pointer_y());
     return px >= t.x - half && px < t.x + half && py >= t.y - half && py < t.y + half;
@@ -48,7 +48,7 @@ bool over_controller(const Game& g, const Thing& t) {
 // Eight sectors without a dead zone: straight only where the pointer is more
 // than twice as far off on one axis as on the other; the borders belong to
 // the diagonals, and the exact centre gives (+1, +1).
-void joystick(Game& g, Thing& t) {
+void joystick(Cave& g, Thing& t) {
     const int cx = static_cast<int>(t.x), cy = static_cast<int>(t.y);
     const int px = g.input().pointer_x(), py = g.input().pointer_y();
     const int ax = std::abs(px - cx), ay = std::abs(py - cy);
@@ -63,7 +63,7 @@ void joystick(Game& g, Thing& t) {
 // walk back from P toward A, alternately horizontal and vertical, and lay a
 // pad on every position they reach except P itself, pointing toward P; the
 // last pass reaches A and replaces whatever pads lay there.
-void lay_stretch(Game& g, int ax, int ay, int px, int py) {
+void lay_stretch(Cave& g, int ax, int ay, int px, int py) {
     int rx = (px - ax) / cell_size, ry = (py - ay) / cell_size;
     bool horizontal = true;
     // Only the last pass lays a pad at A; whatever lay there goes first.
@@ -82,7 +82,7 @@ void lay_stretch(Game& g, int ax, int ay, int px, int py) {
     }
 }
 
-void swipe(Game& g, SceneThing& t) {
+void swipe(Cave& g, SceneThing& t) {
     const int px = snap(g.input().pointer_x()), py = snap(g.input().pointer_y());
     if (t.my_swipe_pos_x == -1 && t.my_swipe_pos_y == -1) {
         t.my_swipe_pos_x = px;
@@ -98,7 +98,7 @@ void swipe(Game& g, SceneThing& t) {
 }
 
 void controller_step(engine::World& w, engine::Object& o) {
-    Game& g = game_of(w);
+    Cave& g = game_of(w);
     SceneThing& t = thing_of(o);
     if (!g.input().button_held(engine::Button::left)) return;
     if (over_controller(g, t)) joystick(g, t);
@@ -107,7 +107,7 @@ void controller_step(engine::World& w, engine::Object& o) {
 
 }  // namespace
 
-bool joystick_held(Game& g) {
+bool joystick_held(Cave& g) {
     if (!g.input().button_held(engine::Button::left)) return false;
     const GameKind* controller = g.kind("o_touch_controller");
     if (!controller) return false;
@@ -121,7 +121,7 @@ namespace {
 // Releasing the left button ends the swipe; releasing the right one clears
 // every pad and click marker of the scene.
 void controller_released(engine::World& w, engine::Object& o, engine::Button b) {
-    Game& g = game_of(w);
+    Cave& g = game_of(w);
     if (b == engine::Button::left) {
         end_swipe(thing_of(o));
         return;
@@ -166,7 +166,7 @@ void marker_timer(engine::World&, engine::Object& o, int timer) {
 
 }  // namespace
 
-void install_touch(Game& g) {
+void install_touch(Cave& g) {
     GameKind controller;
     controller.name = "o_touch_controller";
     controller.picture = "touch_controller";

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/cave.h"
+#include "session/game.h"
 #include "core/scene_file.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cave.h"
+#include "session/game.h"
 
 namespace campaign_test {
 

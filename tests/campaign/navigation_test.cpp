@@ -5,7 +5,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/campaign_run.h"
-#include "core/cave.h"
+#include "session/game.h"
 
 namespace {
 

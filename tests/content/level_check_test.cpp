@@ -9,7 +9,7 @@
 
 #include "app/level_check.h"
 #include "campaign/roster.h"
-#include "core/cave.h"
+#include "session/game.h"
 #include "support/fixture.h"
 #include "platform/data_dirs.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue.h"
-#include "core/cave.h"
+#include "session/game.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cave.h"
+#include "session/game.h"
 #include "engine/types.h"
 
 namespace fixture {

@@ -1,0 +1,61 @@
+// The game: a cave (core/cave.h) with the game's rules, and around it the
+// session a player meets: the level list, the menus and settings, the
+// recorded runs and replays, the level card, the level editor and the title
+// card. The cave knows nothing of them; the session reaches play only
+// through the world's hooks, which Game overrides here and hands on to each
+// part in a fixed order. Tests, tools and the platform backends make a Game
+// and boot it with start(); rule tests may make it as well, since a Game is
+// a Cave.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/cave.h"
+
+namespace game {
+
+struct Comforts;     // campaign/comforts.h: menus, settings, recorded runs
+struct EditorState;  // editor/state.h: the level editor's own state
+
+class Game : public Cave {
+public:
+    // Builds the whole game: the cave's rules (rules/rules.h), the campaign,
+    // the editor and the artwork, in that order.
+    Game();
+    ~Game() override;
+
+    // ---- the level list ------------------------------------------------
+    std::filesystem::path levels_dir;
+    int boot_target = 1;  // the scene the start scene goes on to
+    // Loads a scene from a file into the level list: it replaces the scene
+    // of the same name, or is appended. Returns its number or an error
+    // "FILE:LINE: ...".
+    struct LoadResult { int number = -1; std::string error; };
+    LoadResult load_scene_file(const std::filesystem::path& file);
+
+    // ---- the parts around play -----------------------------------------
+    std::unique_ptr<Comforts> comforts;
+    // Made by the editor's installer; shared_ptr so that this header needs
+    // no more than the name.
+    std::shared_ptr<EditorState> editor;
+
+    int frames_per_shown_frame() const override;
+    void draw_title(engine::Canvas& canvas) const override;
+    // Closing the window asks first while edits are unsaved.
+    bool may_quit() override;
+
+protected:
+    void scene_entering(const engine::SceneDef& scene) override;
+    void apply_scene_settings(const engine::SceneDef& scene) override;
+    void scene_entered() override;
+    void frame_starting(std::vector<engine::InputEvent>& events) override;
+    void inputs_taken(std::span<const engine::InputEvent> events) override;
+    void scene_leaving(int target) override;
+    void draw_over(engine::Canvas& canvas) override;
+};
+
+}  // namespace game
