@@ -8,7 +8,7 @@
 #include "app/input_script.h"
 #include "app/runner.h"
 #include "app/script_player.h"
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 #include "session/game.h"
 #include "platform/sdl/window_loop.h"
 

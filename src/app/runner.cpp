@@ -16,7 +16,7 @@
 #include "app/input_script.h"
 #include "app/script_player.h"
 #include "app/soak.h"
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 #include "campaign/roster.h"
 #include "core/dump.h"
 #include "core/state_hash.h"

@@ -12,7 +12,7 @@
 #include <limits>
 
 #include "campaign/campaign.h"
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
 #include "session/game.h"

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "campaign/campaign.h"
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 #include "core/controller.h"
 #include "session/game.h"
 #include "core/scene_fields.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "campaign/campaign.h"
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 #include "session/game.h"
 #include "core/scene_fields.h"
 #include "core/level_hash.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 #include "session/game.h"
 
 namespace game {

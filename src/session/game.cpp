@@ -4,7 +4,7 @@
 
 #include "art/look.h"
 #include "campaign/campaign.h"
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 #include "campaign/settings.h"
 #include "core/controller.h"
 #include "core/scene_file.h"

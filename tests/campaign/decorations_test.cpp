@@ -8,7 +8,7 @@
 #include <set>
 
 #include "campaign/campaign.h"
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 #include "campaign/campaign_run.h"
 #include "campaign/recording_canvas.h"
 #include "campaign/text_effect.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 #include "campaign/recording_canvas.h"
 #include "core/level_hash.h"
 #include "player/caves.h"

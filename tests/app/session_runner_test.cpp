@@ -11,7 +11,7 @@
 
 #include "app/options.h"
 #include "app/runner.h"
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 #include "support/fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // play frames and ticks, recording each attempt at a level, keeping the best
 // completion for each star, the level card, and remembering the map played
 // last.
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 
 #include <algorithm>
 
