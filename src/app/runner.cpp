@@ -140,7 +140,7 @@ Setup set_up_game(const Options& options) {
     game::load_settings(g);
     // Play opens at the level map played last.
     if (options.scene.empty() && options.replay.empty()) {
-        const std::string& last = g.comforts->settings.last_map;
+        const std::string& last = g.settings.last_map;
         if (auto n = last.empty() ? std::nullopt : g.find_scene(last); n && *n > 0) g.boot_target = *n;
     }
     if (!options.replay.empty()) {
@@ -156,9 +156,9 @@ Setup set_up_game(const Options& options) {
             return s;
         }
         // The run plays in its own scene; a --scene that names another is a mistake.
-        const int scene = g.comforts->replay->scene;
+        const int scene = g.replay->scene;
         if (!options.scene.empty() && g.boot_target != scene) {
-            s.error = options.replay + ": the run was recorded in " + g.comforts->replay->run.scene + ", not in " + options.scene;
+            s.error = options.replay + ": the run was recorded in " + g.replay->run.scene + ", not in " + options.scene;
             return s;
         }
         g.boot_target = scene;
@@ -225,7 +225,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     const std::int64_t tick_goal = options.ticks.value_or(-1);
     const std::int64_t frame_limit = options.frames ? *options.frames
                                    : options.ticks  ? 1000 + 40 * *options.ticks
-                                   : g.comforts->replay ? 1000 + g.comforts->replay->run.play_frames
+                                   : g.replay ? 1000 + g.replay->run.play_frames
                                    : options.via_map ? 60 * 60 * 30
                                                     : 600;
     const int script_scene = setup.chosen_scene;

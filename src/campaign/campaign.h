@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/element.h"
+#include "engine/canvas.h"
 
 namespace game {
 
@@ -28,6 +29,15 @@ void install_level_maps(Game& g);    // tiles, the delete button, map switching
 void install_hints(Game& g);
 void install_text_effects(Game& g);
 void install_decorations(Game& g);   // snow, captions
+
+// A scene played as a level: one with a player placed in it (the start
+// scene and the level maps have none).
+bool plays_a_level(const Game& g);
+bool on_level_map(const Game& g);
+
+// Shown on the level maps until a first level tile is clicked, over play.
+inline constexpr std::string_view map_start_line = "Click an open tile to play";
+void draw_map_start_line(Game& g, engine::Canvas& canvas);
 
 // The progress file of a level map.
 std::string progress_file_of(std::string_view scene_name);

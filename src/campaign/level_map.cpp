@@ -12,7 +12,6 @@
 #include <limits>
 
 #include "campaign/campaign.h"
-#include "campaign/runs.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
 #include "session/game.h"
@@ -105,7 +104,7 @@ void tile_released(engine::World& w, engine::Object& o, engine::Button b) {
         return;
     }
     g.play_sound("click");
-    if (Settings& s = comforts(g).settings; !s.opened_a_level) {
+    if (Settings& s = g.settings; !s.opened_a_level) {
         s.opened_a_level = true;
         save_settings(g);
     }
@@ -283,6 +282,13 @@ void install_level_maps(Game& g) {
     kill.picture_width = 176;
     kill.picture_height = 32;
     g.add_kind(kill);
+}
+
+void draw_map_start_line(Game& g, engine::Canvas& canvas) {
+    if (!on_level_map(g) || g.settings.opened_a_level || g.menu.page != PauseMenu::Page::closed) return;
+    const float w = static_cast<float>(g.scene_width()), y = 27;
+    canvas.rect(w / 2 - 150, y - 16, 300, 32, engine::Colour{20, 20, 40, 220}, true);
+    draw_centred_text(g, w / 2, y, map_start_line, engine::Colour{250, 210, 40, 255});
 }
 
 }  // namespace game

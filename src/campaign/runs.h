@@ -1,23 +1,18 @@
-// The comforts around play: the pause menu and the settings screen, the
-// level card, the recording of every attempt at a level with the best
-// completions kept, and replays of them. They hang off the Game
-// (Game::comforts) and are driven by the world's hooks, which Game forwards
-// here: comforts_frame_starting before each frame's input, comforts_inputs
-// with a play frame's input, comforts_scene_entering/entered around a scene
-// entry, comforts_scene_leaving before a scene is left and comforts_draw
-// over everything the frame drew.
+// Recorded runs. Every attempt at a level is recorded as it is played, and
+// the quickest completion for each star is kept in the data folder as a run
+// file: an input script of tick-relative events whose '#' lines say where
+// the run started from and the state it finished in (replay.h plays them
+// again). The recorder also counts a visit's play frames and ticks, by which
+// the events are timed; replays time their events by the same count.
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "campaign/settings.h"
-#include "engine/canvas.h"
 #include "engine/types.h"
 
 namespace game {
@@ -47,6 +42,7 @@ struct RunFile {
     int stars[3] = {0, 0, 0};
 };
 
+// Run files as text (replay.cpp).
 std::string run_to_text(const RunFile& run);
 // Empty on success, else what is wrong.
 std::string run_from_text(std::string_view text, RunFile& out);
@@ -54,72 +50,24 @@ std::string run_from_text(std::string_view text, RunFile& out);
 // 3 green), in the per-user data folder.
 std::string best_run_file(std::string_view scene, int star);
 
-struct Comforts {
-    Settings settings;
-    std::string report;  // shown in the first frame (a damaged settings file)
-
-    // ---- the menu ------------------------------------------------------
-    enum class Page { closed, pause, quit, settings } page = Page::closed;
-    int choice = 0;
-    int capture = -1;  // the input whose key is being chosen, or -1
-
-    // ---- the level card ----------------------------------------------
-    std::int64_t card_until = -1;  // visit play frame the card goes at
-    std::vector<std::string> card_lines;
-
-    // ---- this visit ----------------------------------------------------
+// The recorder's state in the game (Game::runs).
+struct RunRecorder {
+    // This visit.
     std::int64_t play_frame = -1;        // play frames of the visit, less one
     std::int64_t tick_seen = 0;          // ticks completed, as of this frame
     std::int64_t tick_first_frame = 0;   // play frame that followed it
     bool recording = false;
     RunFile attempt;
-
-    // ---- a replay ------------------------------------------------------
-    struct Replay {
-        RunFile run;
-        int scene = -1;
-        bool begun = false, ended = false;
-        std::size_t next = 0;  // next event to play
-        int speed = 1;         // frames a shown frame
-        bool step = false;     // one play frame, then paused again
-        bool matched = false;
-    };
-    std::optional<Replay> replay;
 };
 
-// Shown on the level maps until a first level tile is clicked.
-inline constexpr std::string_view map_start_line = "Click an open tile to play";
-
-Comforts& comforts(Game& g);
-// A scene played as a level: one with a player placed in it (the start
-// scene and the level maps have none).
-bool plays_a_level(const Game& g);
-bool on_level_map(const Game& g);
-
-void comforts_frame_starting(Game& g, std::vector<engine::InputEvent>& events);
-void comforts_inputs(Game& g, std::span<const engine::InputEvent> events);
-void comforts_scene_entering(Game& g);
-void comforts_scene_entered(Game& g);
-void comforts_scene_leaving(Game& g, int target);
-void comforts_draw(Game& g, engine::Canvas& canvas);
-int comforts_frames_per_shown_frame(const Game& g);
-
-// The pause menu (pause_menu.cpp): reads the frame's events as typed.
-void menu_frame(Game& g, std::span<const engine::InputEvent> events);
-void menu_draw(Game& g, engine::Canvas& canvas);
-// Where the open page's line stands on the screen (its centre).
-std::pair<float, float> menu_line_centre(Game& g, int line);
-
-// Replays (replay.cpp). Arms a replay of the run for its scene: the game
-// enters it (at once, or when booted) and plays it instead of the player.
-// Empty on success, else what is wrong.
-std::string start_replay(Game& g, std::string_view run_text, bool go_now);
-// During a replay: the frame's events become the run's; the player's keys
-// steer the replay.
-void replay_frame(Game& g, std::vector<engine::InputEvent>& events);
-// The best run of a level tile's scene, the most stars first; empty: none.
-std::string best_run_of(Game& g, std::string_view scene);
-// Once a replay has ended: whether it finished as recorded.
-std::optional<bool> replay_result(const Game& g);
+// The recorder's share of the world's hooks (runs.cpp). Entering a scene
+// counts from 0 again and starts recording a level that is played (not
+// replayed); every frame counts its play frame and the ticks seen; a play
+// frame's input is recorded; leaving a completed level keeps its run where
+// it is the quickest for a star it earned.
+void runs_scene_entering(Game& g);
+void runs_frame_starting(Game& g);
+void runs_inputs(Game& g, std::span<const engine::InputEvent> events);
+void runs_scene_leaving(Game& g, int target);
 
 }  // namespace game

@@ -4,8 +4,6 @@
 
 #include "art/look.h"
 #include "campaign/campaign.h"
-#include "campaign/runs.h"
-#include "campaign/settings.h"
 #include "core/controller.h"
 #include "core/scene_file.h"
 #include "editor/editor.h"
@@ -13,9 +11,8 @@
 
 namespace game {
 
-Game::Game() : comforts(std::make_unique<Comforts>()) {
-    comforts->settings = default_settings();
-    set_key_bindings(key_bindings_of(comforts->settings));
+Game::Game() : settings(default_settings()) {
+    set_key_bindings(key_bindings_of(settings));
     install_rules(*this);
     install_campaign(*this);
     install_editor(*this);
@@ -46,8 +43,13 @@ Game::LoadResult Game::load_scene_file(const std::filesystem::path& file) {
     return result;
 }
 
+// Before the placed objects of a scene are made. A replay's start state is
+// set before the recorder decides whether this visit is recorded.
 void Game::scene_entering(const engine::SceneDef& scene) {
-    comforts_scene_entering(*this);
+    menu_scene_entering(*this);
+    card_scene_entering(*this);
+    replay_scene_entering(*this);
+    runs_scene_entering(*this);
     editor_scene_entering(*this);
     Cave::scene_entering(scene);
 }
@@ -60,14 +62,37 @@ void Game::apply_scene_settings(const engine::SceneDef& scene) {
 void Game::scene_entered() {
     Cave::scene_entered();
     editor_scene_entered(*this);
-    comforts_scene_entered(*this);
+    if (const std::string_view theme = music_theme_of(*this); !theme.empty()) play_music(theme);
+    card_scene_entered(*this);
+    remember_map_played(*this);
 }
 
-void Game::frame_starting(std::vector<engine::InputEvent>& events) { comforts_frame_starting(*this, events); }
-void Game::inputs_taken(std::span<const engine::InputEvent> events) { comforts_inputs(*this, events); }
-void Game::scene_leaving(int target) { comforts_scene_leaving(*this, target); }
-void Game::draw_over(engine::Canvas& canvas) { comforts_draw(*this, canvas); }
-int Game::frames_per_shown_frame() const { return comforts_frames_per_shown_frame(*this); }
+// Before the frame's input is handled. The card times out by the frames the
+// recorder counts; a replay takes the frame's events, else the menu reads
+// them.
+void Game::frame_starting(std::vector<engine::InputEvent>& events) {
+    show_settings_report(*this);
+    runs_frame_starting(*this);
+    card_frame(*this, events);
+    if (replaying(*this)) replay_frame(*this, events);
+    else menu_frame(*this, events);
+}
+
+void Game::inputs_taken(std::span<const engine::InputEvent> events) { runs_inputs(*this, events); }
+
+void Game::scene_leaving(int target) {
+    replay_scene_leaving(*this, target);
+    runs_scene_leaving(*this, target);
+}
+
+void Game::draw_over(engine::Canvas& canvas) {
+    card_draw(*this, canvas);
+    draw_map_start_line(*this, canvas);
+    replay_draw(*this, canvas);
+    menu_draw(*this, canvas);
+}
+
+int Game::frames_per_shown_frame() const { return replay_frames_per_shown_frame(*this); }
 void Game::draw_title(engine::Canvas& canvas) const { draw_title_card(*this, canvas); }
 bool Game::may_quit() { return editor_may_quit(*this); }
 

@@ -1,6 +1,6 @@
 // The game: a cave (core/cave.h) with the game's rules, and around it the
-// session a player meets: the level list, the menus and settings, the
-// recorded runs and replays, the level card, the level editor and the title
+// session a player meets: the level list, the settings, the pause menu, the
+// level card, the recorded runs and replays, the level editor and the title
 // card. The cave knows nothing of them; the session reaches play only
 // through the world's hooks, which Game overrides here and hands on to each
 // part in a fixed order. Tests, tools and the platform backends make a Game
@@ -10,15 +10,20 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "campaign/level_card.h"
+#include "campaign/pause_menu.h"
+#include "campaign/replay.h"
+#include "campaign/runs.h"
+#include "campaign/settings.h"
 #include "core/cave.h"
 
 namespace game {
 
-struct Comforts;     // campaign/comforts.h: menus, settings, recorded runs
 struct EditorState;  // editor/state.h: the level editor's own state
 
 class Game : public Cave {
@@ -38,7 +43,12 @@ public:
     LoadResult load_scene_file(const std::filesystem::path& file);
 
     // ---- the parts around play -----------------------------------------
-    std::unique_ptr<Comforts> comforts;
+    Settings settings;
+    std::string settings_report;  // shown in the first frame (a damaged settings file)
+    PauseMenu menu;
+    LevelCard card;
+    RunRecorder runs;
+    std::optional<Replay> replay;
     // Made by the editor's installer; shared_ptr so that this header needs
     // no more than the name.
     std::shared_ptr<EditorState> editor;

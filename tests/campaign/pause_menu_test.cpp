@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "campaign/runs.h"
 #include "campaign/recording_canvas.h"
 #include "core/level_hash.h"
 #include "player/caves.h"
@@ -140,13 +139,13 @@ TEST(LevelCard, ShowsOverTheFirstFramesWithoutHoldingTheClock) {
     fixture::Scene carded(corridor), dismissed(corridor);
     tap(dismissed, Key::f2);  // any key takes the card away
     carded.frames(1);
-    EXPECT_GE(carded->comforts->card_until, 0);
-    EXPECT_EQ(dismissed->comforts->card_until, -1);
-    ASSERT_FALSE(carded->comforts->card_lines.empty());
-    EXPECT_NE(carded->comforts->card_lines[0].find(carded->scene().name), std::string::npos);
+    EXPECT_GE(carded->card.until, 0);
+    EXPECT_EQ(dismissed->card.until, -1);
+    ASSERT_FALSE(carded->card.lines.empty());
+    EXPECT_NE(carded->card.lines[0].find(carded->scene().name), std::string::npos);
     carded.frames(150);
     dismissed.frames(150);
-    EXPECT_EQ(carded->comforts->card_until, -1);  // gone after two seconds
+    EXPECT_EQ(carded->card.until, -1);  // gone after two seconds
     EXPECT_EQ(carded->ticks_in_visit, dismissed->ticks_in_visit);
     EXPECT_EQ(carded->level_time, dismissed->level_time);
 }
@@ -233,13 +232,13 @@ TEST(SettingsPage, TheMusicsVolumeIsItsOwnAndEachLineSaysWhatItDoes) {
     s->sounds.clear();
     tap(s, Key::right);
     tap(s, Key::right);
-    EXPECT_EQ(s->comforts->settings.music_volume, 80);
-    EXPECT_EQ(s->comforts->settings.volume, 80);
+    EXPECT_EQ(s->settings.music_volume, 80);
+    EXPECT_EQ(s->settings.volume, 80);
     EXPECT_EQ(heard.music_volume, 80);
     EXPECT_EQ(heard.volume, 80);
     tap(s, Key::up);
     tap(s, Key::left);
-    EXPECT_EQ(s->comforts->settings.volume, 70);
+    EXPECT_EQ(s->settings.volume, 70);
     EXPECT_EQ(heard.volume, 70);
     EXPECT_EQ(heard.music_volume, 80);
     EXPECT_TRUE(has(drawn_texts(s), "The sound effects' loudness: Left and Right"));
@@ -260,22 +259,22 @@ TEST(SettingsPage, AChosenKeyIsAddedOrRemovedAndTheDefaultsComeBack) {
         tap(s, k);
     };
     choose_key(Key::j);
-    EXPECT_EQ(s->comforts->settings.keys[0], (std::vector<std::string>{"left", "a", "j"}));
+    EXPECT_EQ(s->settings.keys[0], (std::vector<std::string>{"left", "a", "j"}));
     for (Key k : {Key::left, Key::a, Key::j}) EXPECT_EQ(s->key_bindings()[static_cast<std::size_t>(k)], Key::left);
     choose_key(Key::a);
-    EXPECT_EQ(s->comforts->settings.keys[0], (std::vector<std::string>{"left", "j"}));
+    EXPECT_EQ(s->settings.keys[0], (std::vector<std::string>{"left", "j"}));
     EXPECT_NE(s->key_bindings()[static_cast<std::size_t>(Key::a)], Key::left);
     // A key of another input moves over to this one.
     choose_key(Key::d);
-    EXPECT_EQ(s->comforts->settings.keys[0], (std::vector<std::string>{"left", "j", "d"}));
-    EXPECT_EQ(s->comforts->settings.keys[1], (std::vector<std::string>{"right"}));
+    EXPECT_EQ(s->settings.keys[0], (std::vector<std::string>{"left", "j", "d"}));
+    EXPECT_EQ(s->settings.keys[1], (std::vector<std::string>{"right"}));
     tap(s, Key::down);  // "Key right", and on down to "Reset to defaults"
     for (int i = 6; i < 17; ++i) tap(s, Key::down);
     ASSERT_TRUE(has(drawn_texts(s), "Every setting back as it was at first"));
     tap(s, Key::enter);
     game::Settings expected = game::default_settings();
-    expected.last_map = s->comforts->settings.last_map;
-    EXPECT_EQ(s->comforts->settings, expected);
+    expected.last_map = s->settings.last_map;
+    EXPECT_EQ(s->settings, expected);
     EXPECT_EQ(s->key_bindings()[static_cast<std::size_t>(Key::a)], Key::left);
     EXPECT_EQ(s->key_bindings()[static_cast<std::size_t>(Key::j)], Key::j);
 }
