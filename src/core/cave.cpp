@@ -134,7 +134,11 @@ Cave::Cave() {
     base.rests = element_rests;
     k_levelobject = &add_kind(base);
 
-    for (const CatalogueRow& row : catalogue_rows()) {
+    install_controller(*this);
+}
+
+void Cave::add_catalogue(std::span<const CatalogueRow> rows) {
+    for (const CatalogueRow& row : rows) {
         GameKind k;
         k.name = row.name;
         k.parent = k_levelobject;
@@ -154,22 +158,6 @@ Cave::Cave() {
     }
     k_empty = kind("o_empty");
     k_player = kind("o_player");
-
-    // Creation steps beyond plain values.
-    kind_for_install("o_coin").own_record = true;
-    kind_for_install("o_eis_rock_with_real_object").content_kind = kind("o_rock");
-    kind_for_install("o_eis_rock_with_real_object").prototype.my_type = kind("o_ice");
-    kind_for_install("o_tunnel4rocks_filled").content_kind = kind("o_rock");
-    GameKind& lit = kind_for_install("o_dynamite_lit");
-    lit.creation_timer1 = 1;
-    lit.creation_kill_frames = 2;
-    lit.creation_kill_seconds = true;
-    GameKind& explosion = kind_for_install("o_explosion");
-    explosion.creation_timer1 = 0;
-    explosion.creation_kill_frames = 10;
-    explosion.creation_kill_seconds = false;
-
-    install_controller(*this);
 }
 
 void Cave::copy_behaviour_from_models() {

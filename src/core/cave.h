@@ -24,6 +24,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "core/element.h"
 #include "core/globals.h"
 #include "core/kinds.h"
@@ -58,6 +59,8 @@ public:
     const std::deque<GameKind>& all_kinds() const { return kinds_; }
     GameKind& kind_for_install(std::string_view name);  // subsystems hook handlers
     GameKind& add_kind(GameKind k);  // registers a new kind (subsystem installers)
+    // Turns catalogue rows into grid element kinds, in table order.
+    void add_catalogue(std::span<const CatalogueRow> rows);
     // Kinds that take their values from another kind take its behaviour too,
     // where they have none of their own; called once the handlers are on.
     void copy_behaviour_from_models();

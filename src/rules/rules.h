@@ -3,10 +3,18 @@
 // order (physics, player, creatures, destruction, mechanisms).
 #pragma once
 
+#include <span>
+
+#include "core/catalogue.h"
+
 namespace game {
 
 class Cave;
 
 void install_rules(Cave& g);
+
+// The game's element catalogue (catalogue.cpp), in table order: a kind's
+// model comes before it.
+std::span<const CatalogueRow> catalogue_rows();
 
 }  // namespace game

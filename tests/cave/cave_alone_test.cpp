@@ -14,6 +14,16 @@
 
 namespace {
 
+// A catalogue of the few kinds the scene below uses.
+constexpr game::CatalogueRow rows[] = {
+    {"o_empty", "", {.typus = "empty", .collectable = 1, .roundish = 0, .burnable = 1}, {}, ""},
+    {"o_solid", "", {.typus = "steel", .roundish = 0}, {}, ""},
+    {"o_dirt", "", {.typus = "dirt", .collectable = 1, .roundish = 0, .burnable = 1}, {}, ""},
+    {"o_rock", "", {.typus = "rock", .colour = "rock", .burnable = 1, .pushable = 1, .pushabley = 1}, {}, ""},
+    {"gem_emerald", "", {.typus = "gem", .colour = "emerald", .collectable = 1, .burnable = 1, .emeraldvalue = 1}, {}, ""},
+    {"o_conveyer", "", {.typus = "machine", .colour = "conveyer", .roundish = 0, .distance2lever = 999999}, {}, ""},
+};
+
 // A rock and an emerald over empty cells, earth and a conveyor.
 const char* cave_text =
     "scene cave\nsize 5 4\nmap\n"
@@ -27,6 +37,7 @@ const char* cave_text =
 struct PlayedCave {
     game::Cave cave;
     PlayedCave() {
+        cave.add_catalogue(rows);
         game::SceneParse parsed = game::parse_scene_text(cave, cave_text, "cave.scene");
         EXPECT_TRUE(parsed.scene) << parsed.error;
         engine::PlacedObject controller;

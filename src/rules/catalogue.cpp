@@ -2,6 +2,7 @@
 // set. Families are told apart by typus and colour texts, spelled exactly as
 // the level data and the rules use them ("amoba", "rubin", "saphire", ...).
 #include "core/catalogue.h"
+#include "rules/rules.h"
 
 
 namespace game {
@@ -135,25 +136,9 @@ constexpr CatalogueRow rows[] = {
 };
 // clang-format on
 
-constexpr std::string_view names[] = {
-    "o_empty", "o_player", "o_dirt", "o_dirt_round", "o_solid", "o_steel_round", "gem_emerald", "gem_diamond",
-    "gem_rubin", "gem_saphire", "o_dynamite_collectable", "o_dynamite_lit", "o_wall", "o_wall_wall",
-    "o_wall_wall_wall", "o_wall_wall_wall_wall", "o_bug_L", "o_bug_R", "o_butterfly_L", "o_butterfly_R", "o_alien",
-    "o_alien_wheel", "o_mole_L", "o_ghost", "o_magic_wall", "o_rock", "o_bomb", "o_wall_nut", "o_amoba",
-    "o_amoba_drop", "o_amoba_blue", "o_amoba_drop_blue", "o_amoba_green", "o_amoba_drop_green", "o_amoba_bomb",
-    "o_amoba_drop_red", "o_gras", "o_exit", "o_exit_open", "o_door_red", "o_door_green", "o_door_blue",
-    "o_door_white", "o_key_red", "o_key_green", "o_key_blue", "o_key_white", "o_conveyer", "o_replicator",
-    "o_machine_frame", "o_lever", "o_lever_on_state1", "o_lever_on_state3", "o_balloon", "o_floater",
-    "o_floater_rock", "o_floater_bomb", "o_floater_emerald", "o_floater_diamond", "o_floater_lever",
-    "o_floater_replicator", "o_tunnel4rocks", "o_solidLava", "o_solidTP", "o_ice", "o_ice_bomb", "o_ice_bug",
-    "o_ice_nut", "o_ice_amoba", "o_ice_tunnel4rocks", "o_ice_balloon", "o_ice_ghost",
-    // Beyond the palette.
-    "o_wall_emerald", "o_wall_diamond", "o_wall_dynamite", "o_wall_rock", "o_wall_rubin", "o_wall_saphire",
-    "o_wall_tunnel4rocks", "o_nut_emerald"};
 
 }  // namespace
 
 std::span<const CatalogueRow> catalogue_rows() { return rows; }
-std::span<const std::string_view> element_name_table() { return names; }
 
 }  // namespace game
