@@ -41,12 +41,12 @@ void element_create(engine::World& w, engine::Object& o) {
     if (k.creation_kill_frames)
         g.set_kill_timer(t, k.creation_kill_seconds ? k.creation_kill_frames * static_cast<std::uint32_t>(g.frame_rate())
                                                     : k.creation_kill_frames);
-    if (k.on_create) k.on_create(g, t);
+    if (k.does.made) k.does.made(g, t);
 }
 
 void element_destroy(engine::World& w, engine::Object& o) {
     const GameKind& k = game_kind(*o.kind);
-    if (k.on_remove) k.on_remove(static_cast<Cave&>(w), static_cast<Thing&>(o));
+    if (k.does.removed) k.does.removed(static_cast<Cave&>(w), static_cast<Thing&>(o));
 }
 
 void element_timer(engine::World& w, engine::Object& o, int timer) {
@@ -54,22 +54,19 @@ void element_timer(engine::World& w, engine::Object& o, int timer) {
     Thing& t = static_cast<Thing&>(o);
     const GameKind& k = game_kind(*t.kind);
     if (timer == 11) {
-        if (k.kill) k.kill(g, t);
+        if (k.does.kill) k.does.kill(g, t);
         else g.remove(t);
-    } else if (k.on_timer) {
-        k.on_timer(g, t, timer);
+    } else if (k.does.timer) {
+        k.does.timer(g, t, timer);
     }
 }
 
-// The glide: from (old_x, old_y) to (new_x, new_y) over pixel_steps frames,
-// always in tenths of the way.
+// The kind's own step, then the glide: from (old_x, old_y) to (new_x, new_y)
+// over pixel_steps frames, always in tenths of the way.
 void element_step(engine::World& w, engine::Object& o) {
     Thing& t = static_cast<Thing&>(o);
     const GameKind& k = game_kind(*t.kind);
-    if (k.on_step) {
-        k.on_step(static_cast<Cave&>(w), t);
-        return;
-    }
+    if (k.does.each_frame) k.does.each_frame(static_cast<Cave&>(w), t);
     if (t.pixel_steps > 0) {
         t.x = static_cast<float>(t.new_x) + static_cast<float>(t.old_x - t.new_x) * static_cast<float>(t.pixel_steps) / 10.0f;
         t.y = static_cast<float>(t.new_y) + static_cast<float>(t.old_y - t.new_y) * static_cast<float>(t.pixel_steps) / 10.0f;
@@ -92,8 +89,13 @@ bool element_rests(const engine::Object& o) {
     const auto same = [](float a, std::int32_t b) {
         return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(static_cast<float>(b));
     };
-    return k.element && !k.on_step && k.step == element_step && t.image_speed == 0 && t.pixel_steps <= 0 && t.old_x == t.new_x &&
+    return k.element && !k.does.each_frame && k.step == element_step && t.image_speed == 0 && t.pixel_steps <= 0 && t.old_x == t.new_x &&
            t.old_y == t.new_y && same(t.x, t.new_x) && same(t.y, t.new_y);
+}
+
+void element_end_of_frame(engine::World& w, engine::Object& o) {
+    const GameKind& k = game_kind(*o.kind);
+    if (k.does.end_of_frame) k.does.end_of_frame(static_cast<Cave&>(w), static_cast<Thing&>(o));
 }
 
 std::uint32_t carries_of(const Record& r) {
@@ -138,38 +140,73 @@ Cave::Cave() {
 }
 
 void Cave::add_catalogue(std::span<const CatalogueRow> rows) {
+    const auto kind_or_none = [this](std::string_view name) { return name.empty() ? nullptr : &kind_ref(name); };
     for (const CatalogueRow& row : rows) {
         GameKind k;
         k.name = row.name;
         k.parent = k_levelobject;
         k.element = true;
-        k.picture = row.name;
+        k.picture = row.picture.empty() ? row.name : row.picture;
         k.tile = row.tile;
         k.label = row.label;
-        if (!row.like.empty()) {
-            const GameKind& like = kind_ref(row.like);
-            k.prototype = like.prototype;
+        if (const GameKind* like = kind_or_none(row.like)) {
+            k.prototype = like->prototype;
+            k.does = like->does;
+            k.animation_end = like->animation_end;
+            k.global_released = like->global_released;
         }
         apply_values(k.prototype, row.values);
         k.carries = carries_of(k.prototype);
         k.takes_amoeba_speed = k.prototype.typus == "amoba";
-        GameKind& added = add_kind(k);
-        if (!row.like.empty()) models_.emplace_back(&added, &kind_ref(row.like));
+        const ElementHandlers& own = row.does;
+        for (auto slot : {&ElementHandlers::kill, &ElementHandlers::made, &ElementHandlers::removed,
+                          &ElementHandlers::each_frame, &ElementHandlers::end_of_frame})
+            if (own.*slot) k.does.*slot = own.*slot;
+        if (own.timer) k.does.timer = own.timer;
+        if (row.animation_ended) k.animation_end = row.animation_ended;
+        if (row.released_anywhere) k.global_released = row.released_anywhere;
+        // The end of the frame is visited only for the kinds that do something then.
+        if (k.does.end_of_frame) k.end_step = element_end_of_frame;
+        const Creation& made = row.made;
+        k.own_record = made.own_record;
+        k.creation_timer1 = made.timer1;
+        k.creation_kill_frames = made.kill_after;
+        k.creation_kill_seconds = made.kill_after_seconds;
+        add_kind(k);
+    }
+    // The kinds the rows name, once every row's kind exists.
+    for (const CatalogueRow& row : rows) {
+        GameKind& k = kind_for_install(row.name);
+        k.content_kind = kind_or_none(row.made.content);
+        if (const GameKind* copies_as = kind_or_none(row.made.copies_as)) k.prototype.my_type = copies_as;
+        k.leaves = kind_or_none(row.leaves);
+        k.grows = kind_or_none(row.grows);
     }
     k_empty = kind("o_empty");
     k_player = kind("o_player");
 }
 
-void Cave::copy_behaviour_from_models() {
-    // Table order puts the model first, so a model's own model has given it
-    // its behaviour already.
-    for (auto [k, like] : models_) {
-        if (!k->kill) k->kill = like->kill;
-        if (!k->on_timer) k->on_timer = like->on_timer;
-        if (!k->on_create) k->on_create = like->on_create;
-        if (!k->on_remove) k->on_remove = like->on_remove;
-        if (!k->on_step) k->on_step = like->on_step;
+void Cave::add_scene_kinds(std::span<const SceneKindRow> rows) {
+    for (const SceneKindRow& row : rows) {
+        GameKind k;
+        static_cast<engine::Kind&>(k) = row.kind;
+        if (!row.parent.empty()) k.parent = &kind_ref(row.parent);
+        k.tile = row.tile;
+        k.label = row.label;
+        k.picture_width = row.picture_width;
+        k.picture_height = row.picture_height;
+        k.scene_fields = row.scene_fields;
+        k.does = row.does;
+        GameKind& added = add_kind(k);
+        for (std::size_t i = 0; i < row.meets.size(); ++i)
+            if (!row.meets[i].empty()) added.overlap_families[i] = &kind_ref(row.meets[i]);
     }
+}
+
+void Cave::resolve_named_kinds() {
+#define GLEAMHOLLOW_RESOLVE_KIND(member, name) member = &kind_ref(name);
+    GLEAMHOLLOW_NAMED_KINDS(GLEAMHOLLOW_RESOLVE_KIND)
+#undef GLEAMHOLLOW_RESOLVE_KIND
 }
 
 Cave::~Cave() {
@@ -315,7 +352,7 @@ void Cave::level_at_x_y_replace_with(std::int64_t column, std::int64_t row, cons
 void Cave::kill_now(Thing& t) {
     set_timer(t, 11, 0);
     const GameKind& k = game_kind(*t.kind);
-    if (k.kill) k.kill(*this, t);
+    if (k.does.kill) k.does.kill(*this, t);
     else remove(t);
 }
 

@@ -59,22 +59,44 @@ public:
     const std::deque<GameKind>& all_kinds() const { return kinds_; }
     GameKind& kind_for_install(std::string_view name);  // subsystems hook handlers
     GameKind& add_kind(GameKind k);  // registers a new kind (subsystem installers)
-    // Turns catalogue rows into grid element kinds, in table order.
+    // Adds the kinds of a table of scene objects, in order (a parent before
+    // its children).
+    void add_scene_kinds(std::span<const SceneKindRow> rows);
+    // Turns catalogue rows into grid element kinds, in table order (a
+    // model before the kinds modelled on it), and finds k_empty and
+    // k_player among them.
     void add_catalogue(std::span<const CatalogueRow> rows);
-    // Kinds that take their values from another kind take its behaviour too,
-    // where they have none of their own; called once the handlers are on.
-    void copy_behaviour_from_models();
 
-    // Often-used kinds.
+    // The kinds the cave itself makes and finds.
     const GameKind* k_levelobject = nullptr;
     const GameKind* k_empty = nullptr;
     const GameKind* k_controller = nullptr;
     const GameKind* k_player = nullptr;
     const GameKind* k_yamyam_content = nullptr;
-    // The overlays whose timers every tick re-arms; nullptr until a subsystem
-    // has added them.
-    const GameKind* k_lava = nullptr;
-    const GameKind* k_teleporter = nullptr;
+    // Every kind the rules make, find or turn elements into, resolved once by
+    // name when the rules are in place (resolve_named_kinds), so that no rule
+    // looks a kind up by its name while it plays and a misspelt name stops
+    // the game's building. A cave without the rules leaves them empty.
+#define GLEAMHOLLOW_NAMED_KINDS(KIND)                                                                   \
+    KIND(k_dirt, "o_dirt") KIND(k_rock, "o_rock") KIND(k_emerald, "gem_emerald")                         \
+    KIND(k_diamond, "gem_diamond") KIND(k_ruby, "gem_rubin") KIND(k_sapphire, "gem_saphire")             \
+    KIND(k_magic_wall, "o_magic_wall") KIND(k_exit_open, "o_exit_open")                                  \
+    KIND(k_dynamite_lit, "o_dynamite_lit") KIND(k_explosion, "o_explosion")                              \
+    KIND(k_wheel, "o_alien_wheel") KIND(k_spinning_wheel, "o_alien_wheel_spinning")                      \
+    KIND(k_amoeba, "o_amoba") KIND(k_amoeba_blue, "o_amoba_blue") KIND(k_amoeba_green, "o_amoba_green")  \
+    KIND(k_amoeba_red, "o_amoba_red") KIND(k_green_drop, "o_amoba_drop_green")                           \
+    /* Kinds the rules add beside the catalogue's. */                                                   \
+    KIND(k_fire_fx, "o_fire_fx") KIND(k_bomb_fx, "o_bomb_fx") KIND(k_crush_fx, "o_ice_crush_fx")         \
+    KIND(k_pads, "o_pl_parent") KIND(k_pad_up, "o_pl_up") KIND(k_pad_right, "o_pl_right")                \
+    KIND(k_pad_down, "o_pl_down") KIND(k_pad_left, "o_pl_left") KIND(k_click, "o_pl_click")              \
+    KIND(k_double_click, "o_pl_doubleclick") KIND(k_touch_controller, "o_touch_controller")              \
+    KIND(k_lava, "o_lava") KIND(k_teleporter, "o_TP")
+#define GLEAMHOLLOW_NAMED_KIND_MEMBER(member, name) const GameKind* member = nullptr;
+    GLEAMHOLLOW_NAMED_KINDS(GLEAMHOLLOW_NAMED_KIND_MEMBER)
+#undef GLEAMHOLLOW_NAMED_KIND_MEMBER
+    // Throws std::logic_error naming the first kind of the list the cave does
+    // not have.
+    void resolve_named_kinds();
 
     // ---- the tick's rule sections ----------------------------------------
     // Filled in by the subsystems; the tick runs each in its place (tick.h).
@@ -214,8 +236,6 @@ private:
     std::vector<Thing*> pool_free_;
     std::deque<GameKind> kinds_;
     std::unordered_map<std::string_view, GameKind*> kind_by_name_;
-    // Each kind that takes its values from another, with that model.
-    std::vector<std::pair<GameKind*, const GameKind*>> models_;
     std::vector<std::pair<std::string, SceneAction>> scene_actions_;
     std::unordered_set<std::string> texts_;
     std::vector<std::string> extra_families_;  // numbered after the known ones

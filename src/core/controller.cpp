@@ -238,7 +238,7 @@ void clock_step(Cave& g, Thing& ctl) {
         if (g.magic_wall_started != 0) {
             --g.const_magic_wall_time;
             if (g.const_magic_wall_time < 1) {
-                if (const GameKind* wall = g.kind("o_magic_wall")) {
+                if (const GameKind* wall = g.k_magic_wall) {
                     g.for_each(*wall, [&](engine::Object& o) {
                         Thing& t = static_cast<Thing&>(o);
                         if (t.colour != "magic wall") return;

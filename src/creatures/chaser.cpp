@@ -32,7 +32,7 @@ bool free_for_chaser(const Thing* t) { return has_typus(t, "empty") || has_typus
 }  // namespace
 
 const Thing* chaser_target(Cave& g, const Thing& chaser) {
-    if (const Thing* wheel = nearest_of_kind(g, g.kind("o_alien_wheel_spinning"), chaser.posx, chaser.posy))
+    if (const Thing* wheel = nearest_of_kind(g, g.k_spinning_wheel, chaser.posx, chaser.posy))
         return wheel;
     return nearest_of_kind(g, g.k_player, chaser.posx, chaser.posy);
 }

@@ -38,7 +38,7 @@ void put_template_copy(Cave& g, const Thing* model, std::int64_t c, std::int64_t
 }  // namespace
 
 void bug_kill(Cave& g, Thing& creature) {
-    blast(g, creature, BlastRemains{&g.kind_ref("gem_emerald"), &g.kind_ref("gem_diamond"), false});
+    blast(g, creature, BlastRemains{g.k_emerald, g.k_diamond, false});
 }
 
 void fiery_kill(Cave& g, Thing& creature) { blast(g, creature, BlastRemains{g.k_empty, g.k_empty, true}); }

@@ -43,7 +43,7 @@ void complete(Visit& v, Thing& e, const Move& move) {
         if (e.colour == "mole") {
             if (t->typus == "amoba" || t->typus == "empty") {
                 g.set_kill_timer(*t, 1);
-                g.level_at_x_y_replace_with(tc, tr, g.kind_ref("o_dirt"), g.CPUowner);
+                g.level_at_x_y_replace_with(tc, tr, *g.k_dirt, g.CPUowner);
                 t = g.cell(tc, tr);
             }
         } else if (t->typus == "player") {

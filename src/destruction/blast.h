@@ -15,7 +15,8 @@
 // - show_bomb_flash() is for a detonating bomb's kill handler: it makes the
 //   o_bomb_fx flash at the bomb's pixel position.
 // - install_explosions() is called once by install_destruction when the game is
-//   built: it adds o_fire_fx and o_bomb_fx and hooks o_explosion's handler.
+//   built: it adds o_fire_fx and o_bomb_fx (the explosion element's handler is
+//   named in its catalogue row).
 #pragma once
 
 #include "core/cave.h"

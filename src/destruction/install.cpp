@@ -1,6 +1,7 @@
-// Puts the amoeba's rule section into the cave's table and hooks the kill
-// handlers of explosions, bombs, dynamite, amoeba and walls onto their
-// kinds. Called once when the game is built (rules/install.cpp).
+// Puts the amoeba's rule section into the cave's table, and the blast's
+// kinds and the lit stick's pictures; the handlers of explosions, bombs,
+// dynamite, amoeba and walls are named in their catalogue rows. Called once
+// when the game is built (rules/install.cpp).
 #include "core/cave.h"
 #include "destruction/blast.h"
 #include "destruction/destruction.h"
@@ -11,8 +12,6 @@ void install_destruction(Cave& g) {
     g.rules.amoeba = rule_amoeba;
     install_explosions(g);
     install_bombs(g);
-    install_amoeba(g);
-    install_walls(g);
 }
 
 }  // namespace game

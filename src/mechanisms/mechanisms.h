@@ -20,7 +20,7 @@ void machine_timer(Cave& g, Thing& machine, int timer);
 // spinning one ends it; while spinning, the wheel turns every frame.
 void resting_wheel_timer(Cave& g, Thing& wheel, int timer);
 void spinning_wheel_timer(Cave& g, Thing& wheel, int timer);
-void spinning_wheel_step(engine::World& w, engine::Object& wheel);
+void spinning_wheel_turn(Cave& g, Thing& wheel);
 
 // The placeholders in the grid: timer 0 unpacks them into an empty cell and
 // their overlay.

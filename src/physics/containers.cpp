@@ -24,7 +24,7 @@ bool container_free(const Cave& g, const Thing& t) {
 void make_free(Thing& t) { t.content = t.next_item_to_suck_in = t.handle; }
 
 void switch_on_magic_walls(Cave& g) {
-    const GameKind* wall = g.kind("o_magic_wall");
+    const GameKind* wall = g.k_magic_wall;
     if (!wall) return;
     g.for_each(*wall, [&](engine::Object& o) {
         Thing& t = static_cast<Thing&>(o);
@@ -56,28 +56,28 @@ void glide_down_from(Cave& g, Thing& h, std::int64_t c, std::int64_t r) {
 // value; a sapphire comes out as a rock that is already falling.
 void convert(Cave& g, Thing& h) {
     if (h.colour == "rock") {
-        g.turn_into(h, g.kind_ref("gem_emerald"));
+        g.turn_into(h, *g.k_emerald);
         h.emeraldvalue = 1;
         h.typus = "gem";
         h.colour = "emerald";
         h.collectable = 1;
     } else if (h.colour == "emerald") {
-        g.turn_into(h, g.kind_ref("gem_diamond"));
+        g.turn_into(h, *g.k_diamond);
         ++h.emeraldvalue;
         h.typus = "gem";
         h.colour = "diamond";
     } else if (h.colour == "diamond") {
-        g.turn_into(h, g.kind_ref("gem_rubin"));
+        g.turn_into(h, *g.k_ruby);
         ++h.emeraldvalue;
         h.typus = "gem";
         h.colour = "rubin";
     } else if (h.colour == "rubin") {
-        g.turn_into(h, g.kind_ref("gem_saphire"));
+        g.turn_into(h, *g.k_sapphire);
         ++h.emeraldvalue;
         h.typus = "gem";
         h.colour = "saphire";
     } else if (h.colour == "saphire") {
-        g.turn_into(h, g.kind_ref("o_rock"));
+        g.turn_into(h, *g.k_rock);
         h.falling = 2;
         h.emeraldvalue = 0;
         h.colour = "rock";

@@ -15,13 +15,11 @@ namespace game {
 void ice_kill(Cave& g, Thing& ice) {
     if (Thing* occupant = g.cell(ice.posx, ice.posy); occupant && occupant != &ice) g.remove(*occupant);
     g.level_at_x_y_replace_with(ice.posx, ice.posy, g.objectname2object(ice.string_content), g.CPUowner);
-    if (const GameKind* fx = g.kind("o_ice_crush_fx")) g.make_element(*fx, ice.x, ice.y);
+    if (const GameKind* fx = g.k_crush_fx) g.make_element(*fx, ice.x, ice.y);
     g.remove(ice);
 }
 
-void held_ice_carry(engine::World& w, engine::Object& o) {
-    Cave& g = static_cast<Cave&>(w);
-    Thing& block = static_cast<Thing&>(o);
+void held_ice_carry(Cave& g, Thing& block) {
     Thing* rock = g.content_of(block);
     if (!rock || rock == &block) return;
     rock->x = block.x;

@@ -1,8 +1,7 @@
 // What the physics files share: the container helpers that the gravity
-// section's intake and the container section both use, and the handlers that
-// install.cpp hooks onto the kinds, and the rule sections install_physics
-// puts into the cave's table. Only install_physics is called from outside
-// src/physics.
+// section's intake and the container section both use, the handlers that
+// the physics' catalogue rows name, and the rule sections install_physics
+// puts into the cave's table.
 #pragma once
 
 #include "core/cave.h"
@@ -38,6 +37,6 @@ void container_remove(Cave& g, Thing& container);   // magic wall, rock tunnel, 
 void held_ice_remove(Cave& g, Thing& block);        // o_eis_rock_with_real_object
 
 // End of every frame: the ice block holding an element carries it along.
-void held_ice_carry(engine::World& w, engine::Object& block);
+void held_ice_carry(Cave& g, Thing& block);
 
 }  // namespace game

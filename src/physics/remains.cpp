@@ -12,7 +12,7 @@ namespace game {
 void nut_kill(Cave& g, Thing& nut) {
     if (g.get(nut.owner)) {
         if (Thing* occupant = g.cell(nut.posx, nut.posy)) g.set_kill_timer(*occupant, 1);
-        g.level_at_x_y_replace_with(nut.posx, nut.posy, g.kind_ref("gem_emerald"), nut.owner);
+        g.level_at_x_y_replace_with(nut.posx, nut.posy, *g.k_emerald, nut.owner);
     }
     g.remove(nut);
 }

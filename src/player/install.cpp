@@ -8,8 +8,6 @@ namespace game {
 
 void install_player(Cave& g) {
     g.rules.player = rule_player;
-    install_player_movement(g);
-    install_pickups(g);
     install_player_input(g);
     install_touch(g);
 }

@@ -51,21 +51,15 @@ std::string_view taking_sound(Typus typus, std::string_view colour) {
     return {};
 }
 
-namespace {
-
 // Timer 1 of a closed exit is set by the tick's visit once the gem target is
 // met; one frame later the exit stands open in place, keeping its cell and
 // every other value.
 void exit_timer(Cave& g, Thing& t, int timer) {
     if (timer != 1 || t.typus != "exit_closed") return;
-    g.turn_into(t, g.kind_ref("o_exit_open"));
+    g.turn_into(t, *g.k_exit_open);
     t.collectable = 1;
     t.typus = "exit";
     g.play_sound("exit_open");
 }
-
-}  // namespace
-
-void install_pickups(Cave& g) { g.kind_for_install("o_exit").on_timer = exit_timer; }
 
 }  // namespace game

@@ -20,10 +20,14 @@ inline Cave& game_of(engine::World& w) { return static_cast<Cave&>(w); }
 void install_player(Cave& g);
 void rule_player(Visit& v);  // player_rules.cpp
 
-void install_player_movement(Cave& g);  // o_player: removal restarts the scene
-void install_pickups(Cave& g);          // closed exits open on timer 1
-void install_player_input(Cave& g);     // keys, pointer, pads, markers, bars, button
+void install_player_input(Cave& g);     // pads, markers, bars, button
 void install_touch(Cave& g);            // touch controller and touch marker
+
+// The handlers the player's catalogue rows name.
+void player_removed(Cave& g, Thing& player);     // player_rules.cpp: the scene restarts while play runs
+void player_each_frame(Cave& g, Thing& player);  // input.cpp: keys held, the grab, dynamite
+void player_released(engine::World& w, engine::Object& player, engine::Button b);  // input.cpp: a click on it
+void exit_timer(Cave& g, Thing& exit, int timer);  // pickups.cpp: a closed exit opens
 
 // Lowers both gem targets by a collected element's worth; neither goes below 0.
 void take_gem_points(Cave& g, const Thing& taken);
@@ -48,15 +52,15 @@ bool joystick_held(Cave& g);
 
 // Pads: the family and the four directions.
 struct PadKind {
-    std::string_view name;
+    const GameKind* Cave::*kind;
     int dx, dy;
     float rotation;  // degrees counterclockwise
 };
 inline constexpr PadKind pad_kinds[] = {
-    {"o_pl_up", 0, -1, 0.0f},
-    {"o_pl_right", 1, 0, -90.0f},
-    {"o_pl_down", 0, 1, 180.0f},
-    {"o_pl_left", -1, 0, 90.0f},
+    {&Cave::k_pad_up, 0, -1, 0.0f},
+    {&Cave::k_pad_right, 1, 0, -90.0f},
+    {&Cave::k_pad_down, 0, 1, 180.0f},
+    {&Cave::k_pad_left, -1, 0, 90.0f},
 };
 // Removes every pad whose pixel position is (x, y).
 void remove_pads_at(Cave& g, float x, float y);

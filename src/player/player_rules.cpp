@@ -154,16 +154,10 @@ void rule_player(Visit& v) {
     act_on_blocked(v, e, tx, ty);
 }
 
-namespace {
-
 void player_removed(Cave& g, Thing&) {
     if (g.game_running != 1) return;
     g.play_sound("die");
     g.restart_scene();
 }
-
-}  // namespace
-
-void install_player_movement(Cave& g) { g.kind_for_install("o_player").on_remove = player_removed; }
 
 }  // namespace game

@@ -73,12 +73,12 @@ void lay_stretch(Cave& g, int ax, int ay, int px, int py) {
         else ry -= sign(ry);
         horizontal = !horizontal;
         const int qx = ax + rx * cell_size, qy = ay + ry * cell_size;
-        std::string_view kind;
-        if (qx > px) kind = "o_pl_left";
-        else if (qx < px) kind = "o_pl_right";
-        if (qy > py) kind = "o_pl_up";
-        else if (qy < py) kind = "o_pl_down";
-        if (qx != px || qy != py) g.make(g.kind_ref(kind), static_cast<float>(qx), static_cast<float>(qy));
+        const GameKind* kind = nullptr;
+        if (qx > px) kind = g.k_pad_left;
+        else if (qx < px) kind = g.k_pad_right;
+        if (qy > py) kind = g.k_pad_up;
+        else if (qy < py) kind = g.k_pad_down;
+        if (qx != px || qy != py) g.make(*kind, static_cast<float>(qx), static_cast<float>(qy));
     }
 }
 
@@ -109,7 +109,7 @@ void controller_step(engine::World& w, engine::Object& o) {
 
 bool joystick_held(Cave& g) {
     if (!g.input().button_held(engine::Button::left)) return false;
-    const GameKind* controller = g.kind("o_touch_controller");
+    const GameKind* controller = g.k_touch_controller;
     if (!controller) return false;
     for (engine::Object* o : g.objects_of(*controller))
         if (o->active && over_controller(g, thing_of(*o))) return true;
@@ -126,8 +126,8 @@ void controller_released(engine::World& w, engine::Object& o, engine::Button b) 
         end_swipe(thing_of(o));
         return;
     }
-    for (std::string_view name : {"o_pl_parent", "o_pl_click", "o_pl_doubleclick"})
-        for (engine::Object* m : g.objects_of(g.kind_ref(name))) g.remove(*m);
+    for (const GameKind* markers : {g.k_pads, g.k_click, g.k_double_click})
+        for (engine::Object* m : g.objects_of(*markers)) g.remove(*m);
 }
 
 void controller_draw(engine::World& w, engine::Object& o) {
@@ -166,30 +166,19 @@ void marker_timer(engine::World&, engine::Object& o, int timer) {
 
 }  // namespace
 
-void install_touch(Cave& g) {
-    GameKind controller;
-    controller.name = "o_touch_controller";
-    controller.picture = "touch_controller";
-    controller.create = controller_create;
-    controller.step = controller_step;
-    controller.global_released = controller_released;
-    controller.draw = controller_draw;
-    controller.tile = engine::Colour{255, 255, 255, 60};
-    controller.label = "stick";
-    controller.picture_width = controller_size;
-    controller.picture_height = controller_size;
-    g.add_kind(controller);
+namespace {
 
-    GameKind marker;
-    marker.name = "o_fingerprint";
-    marker.picture = "fingerprint";
-    marker.create = marker_create;
-    marker.step = marker_step;
-    marker.timer = marker_timer;
-    marker.tile = engine::Colour{255, 255, 255, 120};
-    marker.picture_width = marker_size;
-    marker.picture_height = marker_size;
-    g.add_kind(marker);
-}
+constexpr SceneKindRow touch_kinds[] = {
+    {.kind = {.name = "o_touch_controller", .picture = "touch_controller", .create = controller_create,
+              .step = controller_step, .draw = controller_draw, .global_released = controller_released},
+     .tile = {255, 255, 255, 60}, .label = "stick", .picture_width = controller_size, .picture_height = controller_size},
+    {.kind = {.name = "o_fingerprint", .picture = "fingerprint", .create = marker_create, .step = marker_step,
+              .timer = marker_timer},
+     .tile = {255, 255, 255, 120}, .picture_width = marker_size, .picture_height = marker_size},
+};
+
+}  // namespace
+
+void install_touch(Cave& g) { g.add_scene_kinds(touch_kinds); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// The game's rules put into a cave: each subsystem's rule sections go into
-// the cave's table and its handlers onto its kinds, in the subsystems'
-// order (physics, player, creatures, destruction, mechanisms).
+// The game's rules put into a cave: the catalogue's kinds with their
+// handlers, then each subsystem's rule sections and kinds of its own, in the
+// subsystems' order (physics, player, creatures, destruction, mechanisms).
 #pragma once
 
 #include <span>
