@@ -102,22 +102,45 @@ std::vector<std::string> lines_of(const Game& g) {
     return {};
 }
 
+// Lines are at least min_row apart; a page with more than its scene holds
+// shows as many as fit, from first_shown on, and scrolls to keep the chosen
+// line in view.
+constexpr float min_row = 24;
 struct Layout {
     float x, y, w, row;
     float help;  // the height under the lines kept for the help (0: none)
+    int first, shown;  // the lines drawn
 };
 Layout layout_of(const Game& g, std::size_t lines, bool with_help) {
     const float w = static_cast<float>(g.scene_width()), h = static_cast<float>(g.scene_height());
     const float help = with_help ? text_font_size + 14 : 0;
-    const float row = std::min(30.0f, (h - 40 - help) / static_cast<float>(std::max<std::size_t>(1, lines)));
+    const float room = h - 40 - help;
+    const int count = static_cast<int>(std::max<std::size_t>(1, lines));
+    const int shown = std::clamp(static_cast<int>(room / min_row), 1, count);
+    const float row = std::min(30.0f, room / static_cast<float>(shown));
+    const int first = std::clamp(g.menu.first_shown, 0, count - shown);
     const float box_w = std::min(w - 20, 460.0f);
-    return {(w - box_w) / 2, (h - row * static_cast<float>(lines) - help) / 2, box_w, row, help};
+    return {(w - box_w) / 2, (h - row * static_cast<float>(shown) - help) / 2, box_w, row, help, first, shown};
 }
 Layout layout_of(const Game& g) { return layout_of(g, lines_of(g).size(), g.menu.page == Page::settings); }
 
+// Scrolls as little as keeps the chosen line among those drawn.
+void keep_in_view(Game& g) {
+    const Layout l = layout_of(g);
+    int first = l.first;
+    if (g.menu.choice < first) first = g.menu.choice;
+    if (g.menu.choice >= first + l.shown) first = g.menu.choice - l.shown + 1;
+    g.menu.first_shown = std::max(0, first);
+}
+
+// The line a page opens on: the safe one, so that a reflexive Enter on the
+// quit question stays.
+constexpr int quit_stay = 1;
+
 void open(Game& g, Page p) {
     g.menu.page = p;
-    g.menu.choice = 0;
+    g.menu.choice = p == Page::quit ? quit_stay : 0;
+    g.menu.first_shown = 0;
     g.menu.capture = -1;
     g.pause();
 }
@@ -178,9 +201,11 @@ void take(Game& g) {
         case Page::pause:
             if (g.menu.choice == 0) close(g);
             else if (g.menu.choice == 1) {
+                if (!g.may_leave_scene()) break;
                 close(g);
                 g.restart_scene();  // the player's own restart: the level's settings run again
             } else if (g.menu.choice == 2) {
+                if (!g.may_leave_scene()) break;
                 close(g);
                 clear_level_results(g);
                 buttons_into_action(g);
@@ -200,8 +225,7 @@ void take(Game& g) {
             const SettingsLine line = settings_line(g.menu.choice);
             if (line.row == Row::back) {
                 g.menu.page = on_level_map(g) ? Page::quit : Page::pause;
-                g.menu.choice = 3;
-                if (g.menu.page == Page::quit) g.menu.choice = 0;
+                g.menu.choice = g.menu.page == Page::quit ? quit_stay : 3;
             } else if (line.row == Row::key) {
                 g.menu.capture = line.input;
             } else if (line.row == Row::reset) {
@@ -282,8 +306,8 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
             const Layout l = layout_of(g);
             const float px = static_cast<float>(e.x), py = static_cast<float>(e.y);
             const int row = static_cast<int>((py - l.y) / l.row);
-            const bool inside = px >= l.x && px < l.x + l.w && py >= l.y && row >= 0 && row < count;
-            if (inside) choose(row);
+            const bool inside = px >= l.x && px < l.x + l.w && py >= l.y && row >= 0 && row < l.shown;
+            if (inside) choose(l.first + row);
             if (inside && e.type == engine::EventType::button_up && e.button == engine::Button::left) take(g);
             continue;
         }
@@ -296,17 +320,20 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
             g.play_sound("menu_back");
             if (g.menu.page == Page::settings) {
                 g.menu.page = on_level_map(g) ? Page::quit : Page::pause;
-                g.menu.choice = 0;
+                g.menu.choice = g.menu.page == Page::quit ? quit_stay : 0;
             } else {
                 close(g);
             }
         }
     }
+    if (g.menu.page != Page::closed) keep_in_view(g);
 }
+
+std::vector<std::string> menu_lines(Game& g) { return lines_of(g); }
 
 std::pair<float, float> menu_line_centre(Game& g, int line) {
     const Layout l = layout_of(g);
-    return {l.x + l.w / 2, l.y + l.row * (static_cast<float>(line) + 0.5f)};
+    return {l.x + l.w / 2, l.y + l.row * (static_cast<float>(line - l.first) + 0.5f)};
 }
 
 void menu_draw(Game& g, engine::Canvas& canvas) {
@@ -314,15 +341,20 @@ void menu_draw(Game& g, engine::Canvas& canvas) {
     const std::vector<std::string> lines = lines_of(g);
     const Layout l = layout_of(g);
     canvas.rect(0, 0, static_cast<float>(g.scene_width()), static_cast<float>(g.scene_height()), engine::Colour{0, 0, 0, 140}, true);
-    const float lines_h = l.row * static_cast<float>(lines.size());
+    const float lines_h = l.row * static_cast<float>(l.shown);
     canvas.rect(l.x, l.y - 10, l.w, lines_h + l.help + 20, engine::Colour{20, 20, 40, 230}, true);
     if (g.menu.page == Page::settings) {
         canvas.rect(l.x + 8, l.y + lines_h + 4, l.w - 16, 1, engine::Colour{90, 90, 130, 255}, true);
         draw_centred_text(g, l.x + l.w / 2, l.y + lines_h + 6 + l.help / 2, settings_help(g, settings_line(g.menu.choice)),
                           engine::Colour{170, 200, 255, 255});
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const float y = l.y + l.row * static_cast<float>(i);
+    // Arrows at the side say that more lines lie above or below.
+    const engine::Colour faint{170, 200, 255, 255};
+    const float ax = l.x + l.w - 16;
+    if (l.first > 0) canvas.arrow(ax, l.y + l.row, ax, l.y + 2, 6, faint);
+    if (l.first + l.shown < static_cast<int>(lines.size())) canvas.arrow(ax, l.y + lines_h - l.row, ax, l.y + lines_h - 2, 6, faint);
+    for (std::size_t i = static_cast<std::size_t>(l.first); i < static_cast<std::size_t>(l.first + l.shown) && i < lines.size(); ++i) {
+        const float y = l.y + l.row * static_cast<float>(static_cast<int>(i) - l.first);
         const bool chosen = static_cast<int>(i) == g.menu.choice;
         if (chosen) canvas.rect(l.x + 4, y, l.w - 8, l.row, engine::Colour{250, 210, 40, 255}, false);
         draw_centred_text(g, l.x + l.w / 2, y + l.row / 2, lines[i], chosen ? engine::Colour{250, 210, 40, 255} : engine::white);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "engine/canvas.h"
@@ -18,7 +20,8 @@ class Game;
 struct PauseMenu {
     enum class Page { closed, pause, quit, settings } page = Page::closed;
     int choice = 0;
-    int capture = -1;  // the input whose key is being chosen, or -1
+    int first_shown = 0;  // a page too long for its scene shows its lines from here
+    int capture = -1;     // the input whose key is being chosen, or -1
 };
 
 // A newly entered scene starts with the menu closed.
@@ -27,5 +30,7 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events);
 void menu_draw(Game& g, engine::Canvas& canvas);
 // Where the open page's line stands on the screen (its centre).
 std::pair<float, float> menu_line_centre(Game& g, int line);
+// The open page's lines as they read (none while the menu is closed).
+std::vector<std::string> menu_lines(Game& g);
 
 }  // namespace game

@@ -89,7 +89,9 @@ void runs_scene_leaving(Game& g, int target) {
     if (!r.recording) return;
     r.recording = false;
     const bool completed = target != g.scene_number() && g.level_stars_earned > 0;
-    if (!completed) return;
+    // Kept only when the level was left through its exit: a click on the
+    // win button finishes it too, but is no solution to replay or to beat.
+    if (!completed || !g.left_through_exit) return;
     r.attempt.play_frames = r.play_frame + 1;
     r.attempt.hash = level_state_hash(g);
     r.attempt.stars[0] = g.level_star1 > 0;

@@ -82,5 +82,12 @@ bool save_settings(Game& g);
 // played last.
 void show_settings_report(Game& g);
 void remember_map_played(Game& g);
+// The window went fullscreen or back (a key, not the settings screen): kept
+// for the next run.
+void remember_fullscreen(Game& g, bool fullscreen);
+
+// Where earlier versions kept fullscreen alone ("fullscreen 1"); read once
+// into the settings and removed.
+inline constexpr std::string_view old_window_file = "window.settings";
 
 }  // namespace game

@@ -224,6 +224,7 @@ void Cave::free_arena() {
 }
 
 void Cave::scene_entering(const engine::SceneDef& scene) {
+    left_through_exit = false;
     // Only persistent objects are left, and none of them is a grid element;
     // the grid of the old scene goes too.
     level.clear();

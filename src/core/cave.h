@@ -206,6 +206,9 @@ public:
     // ---- scene-start state ---------------------------------------------
     std::vector<YamYamTemplate> yamyam;
     std::int64_t ticks_in_visit = 0;  // ticks completed since the scene was entered
+    // The visit was finished through an open exit (not by the win button):
+    // only such a run is a solution worth keeping.
+    bool left_through_exit = false;
     std::function<void()> on_tick_completed;  // after every completed tick (runner's dump)
 
 protected:

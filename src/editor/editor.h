@@ -39,6 +39,9 @@ void install_editor(Game& g);
 void editor_scene_entering(Game& g);
 void editor_scene_entered(Game& g);
 bool editor_may_quit(Game& g);
+// Stepping to another scene, or back to the map, asks the same first
+// (edit_mode.cpp).
+bool editor_may_leave(Game& g);
 
 // ---- the palette (palette.cpp) ---------------------------------------------
 // The element kind of a palette item; o_empty for any number outside 0..71.

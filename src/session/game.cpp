@@ -95,5 +95,6 @@ void Game::draw_over(engine::Canvas& canvas) {
 int Game::frames_per_shown_frame() const { return replay_frames_per_shown_frame(*this); }
 void Game::draw_title(engine::Canvas& canvas) const { draw_title_card(*this, canvas); }
 bool Game::may_quit() { return editor_may_quit(*this); }
+bool Game::may_leave_scene() { return editor_may_leave(*this); }
 
 }  // namespace game

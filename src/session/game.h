@@ -57,6 +57,8 @@ public:
     void draw_title(engine::Canvas& canvas) const override;
     // Closing the window asks first while edits are unsaved.
     bool may_quit() override;
+    // Stepping to another scene, or back to the map, asks the same first.
+    bool may_leave_scene();
 
 protected:
     void scene_entering(const engine::SceneDef& scene) override;

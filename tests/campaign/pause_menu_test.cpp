@@ -135,6 +135,23 @@ TEST(PauseMenu, ArrowsWorkInTheMenuWhateverTheArrowsAreBoundTo) {
     EXPECT_EQ(s->scene_restarts(), 1);
 }
 
+// On a level map Escape asks whether to quit, on "Stay": a reflexive Enter
+// keeps the game; quitting takes a deliberate choice.
+TEST(QuitQuestion, StartsOnStaySoThatEnterKeepsTheGame) {
+    fixture::Scene map("scene m\nsize 6 3\nset enter_level_map 1\nmap\n######\n#    #\n######\nend\n");
+    map.frames(2);
+    tap(map, Key::escape);
+    ASSERT_EQ(map->menu.page, game::PauseMenu::Page::quit);
+    EXPECT_EQ(game::menu_lines(map.game())[static_cast<std::size_t>(map->menu.choice)], "Stay");
+    tap(map, Key::enter);
+    EXPECT_FALSE(map->quit_requested());
+    EXPECT_EQ(map->menu.page, game::PauseMenu::Page::closed);
+    tap(map, Key::escape);
+    tap(map, Key::up);
+    tap(map, Key::enter);
+    EXPECT_TRUE(map->quit_requested());
+}
+
 TEST(LevelCard, ShowsOverTheFirstFramesWithoutHoldingTheClock) {
     fixture::Scene carded(corridor), dismissed(corridor);
     tap(dismissed, Key::f2);  // any key takes the card away
@@ -148,6 +165,51 @@ TEST(LevelCard, ShowsOverTheFirstFramesWithoutHoldingTheClock) {
     EXPECT_EQ(carded->card.until, -1);  // gone after two seconds
     EXPECT_EQ(carded->ticks_in_visit, dismissed->ticks_in_visit);
     EXPECT_EQ(carded->level_time, dismissed->level_time);
+}
+
+// The card's words: the title (the name where there is none) and each
+// target as a player reads it; a target of 0 is met by leaving.
+TEST(LevelCard, NamesTheTitleAndEachTargetInWords) {
+    struct Case {
+        std::string extra;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"title \"Long Corridor\"\nset emeraldscore 5\nset emeraldscore_hard 0\nset level_time 30\n",
+         {"Long Corridor", "Exit: 5 gem points    Blue star: with the exit", "Green star: none in this level    Time: 30 seconds"}},
+        {"set emeraldscore 0\nset emeraldscore_hard 9\nset level_time -1\nset level_time_hard 12\n",
+         {": t", "Exit: open from the start    Blue star: 9 gem points", "Green star: within 12 seconds    No time limit"}},
+    };
+    for (const Case& c : cases) {
+        std::string text = caves::scene({"#######", "#P    #", "#######"}, c.extra);
+        fixture::Scene s(text);
+        const auto& lines = s->card.lines;
+        ASSERT_EQ(lines.size(), 3u) << c.extra;
+        EXPECT_TRUE(lines[0].ends_with(c.lines[0])) << lines[0];
+        EXPECT_EQ(lines[1], c.lines[1]);
+        EXPECT_EQ(lines[2], c.lines[2]);
+    }
+}
+
+// The card is a band over the edge of the field that hides the least play:
+// the steel rows over a cave, not the cave below them; with steel at both
+// edges, the edge away from the player.
+TEST(LevelCard, StandsOverTheEdgeThatHidesTheLeastPlay) {
+    const std::string steel(10, '#'), cave = "#........#";
+    struct Case {
+        std::vector<std::string> rows;
+        bool top;
+    };
+    const Case cases[] = {
+        {{steel, steel, steel, cave, cave, "#P......E#", cave, cave, cave, steel}, true},
+        {{steel, "#P......E#", cave, cave, cave, cave, steel, steel, steel, steel}, false},
+        {{steel, steel, steel, "#P.......#", cave, cave, "#.......E#", steel, steel, steel}, false},
+        {{steel, steel, steel, cave, cave, "#.......E#", "#P.......#", steel, steel, steel}, true},
+    };
+    for (const Case& c : cases) {
+        fixture::Scene s(caves::scene(c.rows));
+        EXPECT_EQ(s->card.top, c.top) << caves::scene(c.rows);
+    }
 }
 
 }  // namespace
@@ -277,6 +339,37 @@ TEST(SettingsPage, AChosenKeyIsAddedOrRemovedAndTheDefaultsComeBack) {
     EXPECT_EQ(s->settings, expected);
     EXPECT_EQ(s->key_bindings()[static_cast<std::size_t>(Key::a)], Key::left);
     EXPECT_EQ(s->key_bindings()[static_cast<std::size_t>(Key::j)], Key::j);
+}
+
+// In a scene too short for the whole settings page the lines keep their
+// spacing and the page scrolls: every line can be chosen, and the chosen
+// one is always drawn, inside the scene.
+TEST(SettingsPage, AShortSceneScrollsThePageToTheChosenLine) {
+    fixture::Scene s(caves::scene({"##########", "#P       #", "#        #", "#        #", "#        #", "#        #",
+                                   "#        #", "##########"},
+                                  "set level_time 30\n"));  // 256 pixels high
+    s.frames(100);
+    open_settings_at(s, 0);
+    const std::size_t lines = 19;
+    for (std::size_t line = 0; line < lines; ++line) {
+        campaign_test::RecordingCanvas canvas;
+        s->render(canvas);
+        ASSERT_EQ(s->menu.choice, static_cast<int>(line));
+        // The page's lines, centred on the scene; the help line is blue.
+        std::vector<float> ys;
+        const float middle = static_cast<float>(s->scene_width()) / 2;
+        for (const auto& t : canvas.texts)
+            if (t.x == middle && (t.colour == engine::white || t.colour == (engine::Colour{250, 210, 40, 255})))
+                ys.push_back(t.y);
+        ASSERT_GE(ys.size(), 3u) << line;
+        for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_GE(ys[i] - ys[i - 1], 24.0f) << line;
+        for (float y : ys) EXPECT_TRUE(y > 0 && y < static_cast<float>(s->scene_height())) << line;
+        int chosen_drawn = 0;
+        for (const auto& t : canvas.texts) chosen_drawn += t.x == middle && t.colour == engine::Colour{250, 210, 40, 255};
+        EXPECT_EQ(chosen_drawn, 1) << line;
+        tap(s, Key::down);
+    }
+    EXPECT_EQ(s->menu.choice, 0);  // round to the top again
 }
 
 }  // namespace
