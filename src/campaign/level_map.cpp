@@ -28,7 +28,7 @@ constexpr engine::Colour grey{128, 128, 128, 255};
 SceneThing& scene_thing(engine::Object& o) { return static_cast<SceneThing&>(o); }
 Game& game_of(engine::World& w) { return static_cast<Game&>(w); }
 
-const GameKind& tile_kind(const Game& g) { return g.kind_ref("o_jump_to_level"); }
+const GameKind& tile_kind(const Game& g) { return *g.k_level_tile; }
 
 // A stored number as a whole number; values no tile could hold are clamped.
 std::int32_t whole(double v) {
@@ -267,7 +267,7 @@ void enter_level_map(Cave& c, std::string_view) {
 
 void amoebas_take_grow_speed(Cave& g, std::string_view) {
     const auto speed = static_cast<std::int32_t>(g.const_amoba_grow_speed);
-    g.for_each(g.kind_ref("o_amoba"), [&](engine::Object& o) {
+    g.for_each(*g.k_amoeba, [&](engine::Object& o) {
         Thing& t = static_cast<Thing&>(o);
         t.amoba_grow_speed = speed;
         t.grow = speed;
@@ -276,35 +276,25 @@ void amoebas_take_grow_speed(Cave& g, std::string_view) {
 
 }  // namespace
 
+namespace {
+
+// The level tiles and the delete button of the maps.
+constexpr SceneKindRow map_kinds[] = {
+    {.kind = {.name = "o_jump_to_level", .picture = "level_tile", .step = tile_step, .draw = tile_draw,
+              .draw_screen = tile_draw_screen, .pointer_released = tile_released, .pointer_entered = tile_entered,
+              .pointer_left = tile_left},
+     .tile = {210, 190, 120, 255}, .picture_width = 56, .picture_height = 56, .scene_fields = shows_tile},
+    {.kind = {.name = "o_KILL_SAVEGAME", .picture = "kill_savegame", .draw = delete_draw,
+              .pointer_released = delete_released, .pointer_left = delete_left},
+     .tile = {90, 30, 30, 255}, .picture_width = 176, .picture_height = 32, .scene_fields = shows_delete},
+};
+
+}  // namespace
+
 void install_level_maps(Game& g) {
     g.add_scene_action("enter_level_map", enter_level_map);
     g.add_scene_action("amoebas_take_grow_speed", amoebas_take_grow_speed);
-    GameKind tile;
-    tile.name = "o_jump_to_level";
-    tile.picture = "level_tile";
-    tile.step = tile_step;
-    tile.draw = tile_draw;
-    tile.draw_screen = tile_draw_screen;
-    tile.pointer_entered = tile_entered;
-    tile.pointer_left = tile_left;
-    tile.pointer_released = tile_released;
-    tile.scene_fields = shows_tile;
-    tile.tile = engine::Colour{210, 190, 120, 255};
-    tile.picture_width = 56;
-    tile.picture_height = 56;
-    g.add_kind(tile);
-
-    GameKind kill;
-    kill.name = "o_KILL_SAVEGAME";
-    kill.picture = "kill_savegame";
-    kill.draw = delete_draw;
-    kill.pointer_released = delete_released;
-    kill.pointer_left = delete_left;
-    kill.scene_fields = shows_delete;
-    kill.tile = engine::Colour{90, 30, 30, 255};
-    kill.picture_width = 176;
-    kill.picture_height = 32;
-    g.add_kind(kill);
+    g.add_scene_kinds(map_kinds);
 }
 
 void draw_map_start_line(Game& g, engine::Canvas& canvas) {

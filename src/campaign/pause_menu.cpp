@@ -257,7 +257,7 @@ void bind_captured(Game& g, Key k) {
 }
 
 void replay_hovered_tile(Game& g) {
-    const engine::Object* o = g.find_at(g.kind_ref("o_jump_to_level"), static_cast<float>(g.input().pointer_x()),
+    const engine::Object* o = g.find_at(*g.k_level_tile, static_cast<float>(g.input().pointer_x()),
                                         static_cast<float>(g.input().pointer_y()));
     if (!o) return;
     const auto& tile = static_cast<const SceneThing&>(*o);

@@ -85,6 +85,7 @@ public:
     KIND(k_wheel, "o_alien_wheel") KIND(k_spinning_wheel, "o_alien_wheel_spinning")                      \
     KIND(k_amoeba, "o_amoba") KIND(k_amoeba_blue, "o_amoba_blue") KIND(k_amoeba_green, "o_amoba_green")  \
     KIND(k_amoeba_red, "o_amoba_red") KIND(k_green_drop, "o_amoba_drop_green")                           \
+    KIND(k_lava_marker, "o_solidLava") KIND(k_teleporter_marker, "o_solidTP")                            \
     /* Kinds the rules add beside the catalogue's. */                                                   \
     KIND(k_fire_fx, "o_fire_fx") KIND(k_bomb_fx, "o_bomb_fx") KIND(k_crush_fx, "o_ice_crush_fx")         \
     KIND(k_pads, "o_pl_parent") KIND(k_pad_up, "o_pl_up") KIND(k_pad_right, "o_pl_right")                \

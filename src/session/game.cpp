@@ -17,6 +17,9 @@ Game::Game() : settings(default_settings()) {
     install_campaign(*this);
     install_editor(*this);
     install_art(*this);
+#define GLEAMHOLLOW_RESOLVE_SESSION_KIND(member, name) member = &kind_ref(name);
+    GLEAMHOLLOW_SESSION_KINDS(GLEAMHOLLOW_RESOLVE_SESSION_KIND)
+#undef GLEAMHOLLOW_RESOLVE_SESSION_KIND
     // The start scene goes on to the scene the game boots into.
     add_scene_action("start_game", [](Cave& c, std::string_view) {
         Game& g = static_cast<Game&>(c);

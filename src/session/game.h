@@ -53,6 +53,17 @@ public:
     // no more than the name.
     std::shared_ptr<EditorState> editor;
 
+    // The session's kinds that its parts make and find, resolved once by name
+    // when the game is built (as the cave's are: Cave::resolve_named_kinds).
+#define GLEAMHOLLOW_SESSION_KINDS(KIND)                                                                \
+    KIND(k_button, "o_button") KIND(k_level_tile, "o_jump_to_level") KIND(k_hint, "o_hint")           \
+    KIND(k_edit_button, "o_edit") KIND(k_load_button, "o_loadlevel") KIND(k_save_button, "o_savelevel") \
+    KIND(k_test_button, "o_testlevel") KIND(k_cursor, "o_cursor") KIND(k_palette, "o_choose_item")     \
+    KIND(k_palette_preview, "o_palette_preview")
+#define GLEAMHOLLOW_SESSION_KIND_MEMBER(member, name) const GameKind* member = nullptr;
+    GLEAMHOLLOW_SESSION_KINDS(GLEAMHOLLOW_SESSION_KIND_MEMBER)
+#undef GLEAMHOLLOW_SESSION_KIND_MEMBER
+
     int frames_per_shown_frame() const override;
     void draw_title(engine::Canvas& canvas) const override;
     // Closing the window asks first while edits are unsaved.
