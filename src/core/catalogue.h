@@ -36,27 +36,30 @@ struct Values {
 // What a kind's creation step does beyond copying its values.
 struct Creation {
     bool own_record = false;         // a record of its own, not on the base's: cell 0, no owner (o_coin)
-    std::string_view content;        // a new element of this kind becomes its content
-    std::string_view copies_as;      // the kind its copies are made of (my_type)
+    std::string_view content = {};    // a new element of this kind becomes its content
+    std::string_view copies_as = {};  // the kind its copies are made of (my_type)
     std::uint32_t timer1 = 0;        // timer 1 armed for this many frames
     std::uint32_t kill_after = 0;    // the kill timer armed for this many frames
     bool kill_after_seconds = false; // kill_after counts seconds of the frame rate
 };
 
+// Rows are written with designated initializers that leave out what a kind
+// does not set, so every member has a default of its own.
+//
 // One kind in one place: its values, its placeholder look, what it does at
 // each event of its life and what its creation step makes. Values and
 // handlers a row leaves unset follow its model (`like`), which comes earlier
 // in the table; the creation data and the kinds it names are its own.
 struct CatalogueRow {
-    std::string_view name;
-    std::string_view like;
-    Values values;
+    std::string_view name = {};
+    std::string_view like = {};
+    Values values = {};
     engine::Colour tile{128, 128, 128, 255};  // placeholder look until there is art
-    std::string_view label;
-    std::string_view picture;        // empty: the picture of the kind's name
-    ElementHandlers does;
-    Creation made;
-    std::string_view leaves, grows;  // kinds, by name (GameKind::leaves, GameKind::grows)
+    std::string_view label = {};
+    std::string_view picture = {};   // empty: the picture of the kind's name
+    ElementHandlers does = {};
+    Creation made = {};
+    std::string_view leaves = {}, grows = {};  // kinds, by name (GameKind::leaves, GameKind::grows)
     // Events of the world itself, set as they are: an animation came to its
     // end; the pointer was let go anywhere.
     engine::Handler animation_ended = nullptr;

@@ -68,13 +68,13 @@ struct GameKind : engine::Kind {
 // they are; a kind built on the element record (its parent o_levelobject)
 // takes the element's steps and names its own in `does`.
 struct SceneKindRow {
-    engine::Kind kind;                         // name, picture, flags and handlers
-    std::string_view parent;                   // by name; empty: none
+    engine::Kind kind = {};                    // name, picture, flags and handlers
+    std::string_view parent = {};              // by name; empty: none
     engine::Colour tile{128, 128, 128, 255};   // placeholder look until there is art
-    std::string_view label;
+    std::string_view label = {};
     int picture_width = 32, picture_height = 32;
     std::uint32_t scene_fields = 0;            // groups the dump shows (scene_fields.h)
-    ElementHandlers does;
+    ElementHandlers does = {};
     // The families its overlap handler meets, by name (itself among them,
     // if it names its own).
     std::array<std::string_view, 2> meets{};
