@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the lit stick's poll, fuse and pictures.
 #include <gtest/gtest.h>
 
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // longer marked acted, without the kill handler and with nothing left.
 #include <gtest/gtest.h>
 
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 

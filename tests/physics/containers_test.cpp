@@ -3,7 +3,7 @@
 
 #include "core/controller.h"
 #include "core/tick.h"
-#include "shaft.h"
+#include "support/shaft.h"
 
 namespace {
 

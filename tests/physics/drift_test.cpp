@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tick.h"
-#include "shaft.h"
+#include "support/shaft.h"
 
 namespace {
 
