@@ -57,6 +57,7 @@ struct Knock {
     int drift;        // given to the element in column 1
     std::string want;
 };
+void PrintTo(const Knock& c, std::ostream* os) { *os << c.name; }
 
 class KnockTest : public testing::TestWithParam<Knock> {};
 
