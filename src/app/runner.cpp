@@ -35,9 +35,8 @@ std::filesystem::path data_dir_of(const Options& options) {
 
 namespace {
 
-// On the map: the tile opens for good and is clicked (pointer onto its
-// centre and the left button pressed in this frame, released in the next);
-// without a tile the game goes straight on to the scene.
+// On the map: the tile opens for good and is clicked; without a tile the
+// game goes straight on to the scene.
 void open_from_map(game::Game& g, const MapEntry& entry, int scene, ScriptPlayer& player) {
     const game::GameKind* kind = entry.tile_kind.empty() ? nullptr : g.kind(entry.tile_kind);
     game::SceneThing* tile = nullptr;
@@ -65,6 +64,12 @@ void open_from_map(game::Game& g, const MapEntry& entry, int scene, ScriptPlayer
 }
 
 }  // namespace
+
+bool open_from_map_when_there(game::Game& g, const MapEntry& entry, int scene, ScriptPlayer& player) {
+    if (g.scene_number() != entry.map || g.scene_change_pending() || g.scene_frame() < 1) return false;
+    open_from_map(g, entry, scene, player);
+    return true;
+}
 
 MapEntry find_map_entry(const game::Game& g, int scene) {
     MapEntry entry;
@@ -256,11 +261,8 @@ private:
 
     // One frame; false when a picture could not be written.
     bool play_frame(std::int64_t f) {
-        if (stage_ == MapStage::to_map && g_.scene_number() == setup_.entry.map && !g_.scene_change_pending() &&
-            g_.scene_frame() >= 1) {
+        if (stage_ == MapStage::to_map && open_from_map_when_there(g_, setup_.entry, chosen(), player_))
             stage_ = MapStage::clicking_tile;
-            open_from_map(g_, setup_.entry, chosen(), player_);
-        }
         if (g_.scene_frame() == 0 && g_.scene_number() == chosen() && stage_ != MapStage::to_map) stage_ = MapStage::in_scene;
         events_.clear();
         player_.events_for_next_frame(events_);

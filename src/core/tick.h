@@ -85,6 +85,10 @@ struct RuleSections {
     RuleSection amoeba = nullptr;            // amoeba, not yet acted
     RuleSection containers = nullptr;        // containers, not yet acted
     RuleSection machines = nullptr;          // machines, acted or not
+    // The gravity section judges heavy matter resting on solid ground by the
+    // cell traits alone, as resting_matter.h does: the scan may then give
+    // such matter that short visit instead of the sections.
+    bool rests_by_traits = false;
 };
 
 }  // namespace game

@@ -31,6 +31,7 @@ void install_physics(Cave& g) {
     g.rules.vertical_drift = rule_vertical_drift;
     g.rules.gravity = rule_gravity;
     g.rules.containers = rule_containers;
+    g.rules.rests_by_traits = true;
     g.add_scene_kinds(physics_kinds);
     g.pictures.add_placeholder("wall_magic", 32, 32, engine::Colour{200, 90, 255, 255}, "MAGIC");
 }
