@@ -10,6 +10,7 @@
 #include "core/controller.h"
 #include "core/game.h"
 #include "core/level_hash.h"
+#include "player/player.h"
 
 namespace game {
 
@@ -147,6 +148,7 @@ void comforts_scene_entering(Game& g) {
 void comforts_scene_entered(Game& g) {
     Comforts& c = comforts(g);
     if (plays_a_level(g)) {
+        place_touch_controls(g);
         c.card_lines = card_lines_of(g);
         c.card_until = 2 * std::max(1, g.frame_rate());
     }
