@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Play starts at the first level map; ARGS="--scene NAME" starts elsewhere.
 ARGS ?=
 
-.PHONY: play test deps build bench play-cost clean web web-serve test-web
+.PHONY: play test deps build bench play-cost package clean web web-serve test-web
 
 deps:
 	@scripts/install-deps
@@ -12,7 +12,10 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-play: build
+# Only the game itself is built for playing, not the tests and benchmarks.
+play: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target gleamhollow
 	./build/release/gleamhollow $(ARGS)
 
 test: deps
@@ -52,6 +55,12 @@ bench: build
 # (bench/play_cost.sh; PLAY_COST_ARGS passes its options).
 play-cost: build
 	bench/play_cost.sh $(PLAY_COST_ARGS)
+
+# A Debian package of the installed game (build/release/gleamhollow_*.deb).
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target gleamhollow
+	cd build/release && cpack
 
 clean:
 	rm -rf build

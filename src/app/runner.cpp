@@ -23,6 +23,7 @@
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/assets_dir.h"
 #include "platform/user_data_dir.h"
+#include "platform/data_dirs.h"
 
 namespace app {
 
@@ -94,7 +95,12 @@ Setup set_up_game(const Options& options) {
     Setup s;
     s.game = std::make_unique<game::Game>();
     game::Game& g = *s.game;
-    const std::filesystem::path levels = options.levels_dir.empty() ? game::default_levels_dir() : std::filesystem::path(options.levels_dir);
+    const std::filesystem::path levels = options.levels_dir.empty() ? platform::find_levels_dir() : std::filesystem::path(options.levels_dir);
+    // Without its levels the game would open on empty placeholder scenes.
+    if (std::error_code ec; !std::filesystem::is_directory(levels, ec)) {
+        s.error = "no levels folder at " + levels.string() + " (--levels-dir names one)";
+        return s;
+    }
     for (const std::string& problem : game::build_roster(g, levels)) std::cerr << problem << "\n";
     if (!options.scene.empty()) {
         // A file, a scene of the roster, or a scene file of that name in the

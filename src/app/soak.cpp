@@ -18,6 +18,7 @@
 #include "engine/canvas.h"
 #include "engine/random.h"
 #include "platform/headless/headless_services.h"
+#include "platform/data_dirs.h"
 
 namespace app {
 
@@ -110,7 +111,7 @@ private:
 
 std::vector<fs::path> scene_files(const Options& options) {
     if (!options.scene.empty()) return {options.scene};
-    const fs::path levels = options.levels_dir.empty() ? game::default_levels_dir() : fs::path(options.levels_dir);
+    const fs::path levels = options.levels_dir.empty() ? platform::find_levels_dir() : fs::path(options.levels_dir);
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(levels, ec))

@@ -1,8 +1,6 @@
 // The scene roster.
 #include "campaign/roster.h"
 
-#include <cstdlib>
-
 #include "core/game.h"
 #include "core/scene_file.h"
 #include "core/subsystems.h"
@@ -24,11 +22,6 @@ constexpr std::string_view names[] = {
 
 }  // namespace
 
-
-std::filesystem::path default_levels_dir() {
-    if (const char* env = std::getenv("GLEAMHOLLOW_LEVELS"); env && *env) return env;
-    return std::filesystem::path(GLEAMHOLLOW_SOURCE_DIR) / "levels";
-}
 
 std::vector<std::string> build_roster(Game& g, const std::filesystem::path& levels_dir) {
     std::vector<std::string> problems;

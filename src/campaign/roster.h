@@ -17,7 +17,4 @@ class Game;
 // that could not be read (those scenes stay placeholders).
 std::vector<std::string> build_roster(Game& g, const std::filesystem::path& levels_dir);
 
-// The levels folder: $GLEAMHOLLOW_LEVELS, else the source tree's levels/.
-std::filesystem::path default_levels_dir();
-
 }  // namespace game

@@ -16,12 +16,19 @@ namespace game {
 
 inline constexpr int unset = INT_MIN;
 
+// The numeric fields of the record a row may set, in the order rows name
+// them; a row's values are applied field by field from this same list.
+#define GLEAMHOLLOW_CATALOGUE_NUMBERS(NUMBER)                                                    \
+    NUMBER(collectable) NUMBER(roundish) NUMBER(living) NUMBER(burnable) NUMBER(explosive)        \
+    NUMBER(hateamoba) NUMBER(hateplayer) NUMBER(pushable) NUMBER(pushabley) NUMBER(knockothers)  \
+    NUMBER(emeraldvalue) NUMBER(dirtydelay) NUMBER(falling) NUMBER(movementpattern)              \
+    NUMBER(die_when_surrounded) NUMBER(machine_state) NUMBER(distance2lever) NUMBER(alien_wheel_time)
+
 struct Values {
     std::string_view typus = {}, colour = {}, string_content = {};
-    int collectable = unset, roundish = unset, living = unset, burnable = unset, explosive = unset;
-    int hateamoba = unset, hateplayer = unset, pushable = unset, pushabley = unset, knockothers = unset;
-    int emeraldvalue = unset, dirtydelay = unset, falling = unset, movementpattern = unset;
-    int die_when_surrounded = unset, machine_state = unset, distance2lever = unset, alien_wheel_time = unset;
+#define GLEAMHOLLOW_CATALOGUE_NUMBER(name) int name = unset;
+    GLEAMHOLLOW_CATALOGUE_NUMBERS(GLEAMHOLLOW_CATALOGUE_NUMBER)
+#undef GLEAMHOLLOW_CATALOGUE_NUMBER
 };
 
 struct CatalogueRow {

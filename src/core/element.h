@@ -17,61 +17,92 @@
 
 namespace game {
 
-struct Record {
-    // What a visit of the tick reads of an element and of its neighbours
-    // comes first, in the 32 bytes that share a cache line with the end of
-    // the object header, so a visit touches one line per element. Small
-    // counts and cell numbers are 16-bit: scenes hold at most 1024 cells a
-    // side.
-    Typus typus;                             // family (see typus.h)
-    std::uint8_t hateamoba = 0, collectable = 0, roundish = 1, living = 0, explosive = 0;
-    std::int16_t die_when_surrounded = 0;    // amoeba: enclosure counter
-    std::int16_t posx = -1, posy = -1;       // the element's cell, -1 when not placed
-    std::int32_t grow = 0;                   // amoeba: ticks to the next growth attempt
-    // The acted mark and wait counter (`dirty`), kept as the count of commit
-    // passes at which it is down to 0: read and set it through Game::dirty
-    // and Game::set_dirty.
-    std::uint32_t dirty_until = 0;
-    std::int16_t falling = 0;                // 0 resting, 1 about to fall, n cells fallen + 1
-    std::int16_t pushable = 0, pushabley = 0;  // travel given by a sideways / vertical push
-    std::int16_t drift = 0, drifty = 0;        // travel still to go (cells, signed)
-    std::int16_t pixel_steps = 10;           // frames of glide left
-    // Read only when the player is visited, when a blast reaches an element
-    // and when a drifting element runs into another.
-    std::uint8_t hateplayer = 0, burnable = 0, knockothers = 0;
-    // Read only when an alien steps or a gem is taken.
-    std::int16_t dirtydelay = 1;             // dirty set after an alien's step
-    std::int16_t emeraldvalue = 0;           // gem points when collected
-    // Creatures (the player uses oldposx/oldposy too).
-    std::int16_t movementpattern = 0, oldposx = 0, oldposy = 0;
-    // Machines and alien wheels (the machines' larger count below).
-    std::int16_t machine_state = 0, alien_wheel_time = 0;
-    // The player.
-    std::int16_t try_move_x = 0, try_move_y = 0, move_x = 0, move_y = 0, move_diagonal_laststep = 0;
-    std::int32_t distance2lever = 0;         // machines: steps to the driving lever
-
-    std::string_view colour = "nil";         // sub-kind; compared as exact text
-    std::int32_t new_x = 0, new_y = 0;       // glide end point, pixels
-    std::int32_t old_x = 0, old_y = 0;       // glide start point, pixels
-    engine::Handle owner;                    // on whose behalf it stands in the grid
-    const engine::Kind* my_type = nullptr;   // kind copies are made from; nullptr: own kind
-    // Containers, ice, floaters, ghosts. A null handle in content or
-    // next_item_to_suck_in of a kind that carries them means the element itself.
-    engine::Handle content, next_item_to_suck_in;
-    std::string_view string_content;
-    std::int32_t amoba_grow_speed = 0;       // amoeba growth speed (ticks)
-};
-
 // Which kind-specific groups of the record a kind carries (for the dump and
-// for field settings).
+// for field settings); carries_common: every kind carries the field.
 enum Carries : std::uint32_t {
     carries_none = 0,
+    carries_common = 0,
     carries_content = 1u << 0,     // content, next_item_to_suck_in, string_content
     carries_creature = 1u << 1,    // movementpattern, oldposx, oldposy
     carries_amoeba = 1u << 2,      // die_when_surrounded, grow, amoba_grow_speed
     carries_machine = 1u << 3,     // machine_state, distance2lever
     carries_wheel = 1u << 4,       // alien_wheel_time
     carries_player = 1u << 5,      // intent and grab fields, oldposx, oldposy
+};
+
+// The record's fields, written once: the struct below and the table of the
+// fields by name (fields.cpp), which scene settings, the dump and with it the
+// state hash go over, are both made from this list. The fields lie in memory
+// in the list's order.
+//
+// What a visit of the tick reads of an element and of its neighbours comes
+// first, in the 32 bytes that share a cache line with the end of the object
+// header, so a visit touches one line per element. Small counts and cell
+// numbers are 16-bit: scenes hold at most 1024 cells a side. Then what is
+// read only when the player is visited, when a blast reaches an element and
+// when a drifting element runs into another; what is read only when an
+// alien steps or a gem is taken; and the kind-specific fields.
+//
+// RECORD_FIELD(type, name, value before the kind's own, kinds that carry it)
+#define GLEAMHOLLOW_RECORD_FIELDS(RECORD_FIELD)                                                               \
+    RECORD_FIELD(Typus, typus, {}, carries_common)                 /* family (see typus.h) */                 \
+    RECORD_FIELD(std::uint8_t, hateamoba, 0, carries_common)                                                  \
+    RECORD_FIELD(std::uint8_t, collectable, 0, carries_common)                                                \
+    RECORD_FIELD(std::uint8_t, roundish, 1, carries_common)                                                   \
+    RECORD_FIELD(std::uint8_t, living, 0, carries_common)                                                     \
+    RECORD_FIELD(std::uint8_t, explosive, 0, carries_common)                                                  \
+    RECORD_FIELD(std::int16_t, die_when_surrounded, 0, carries_amoeba) /* amoeba: enclosure counter */        \
+    RECORD_FIELD(std::int16_t, posx, -1, carries_common)           /* the element's cell, -1: not placed */   \
+    RECORD_FIELD(std::int16_t, posy, -1, carries_common)                                                      \
+    RECORD_FIELD(std::int32_t, grow, 0, carries_amoeba)            /* amoeba: ticks to the next growth */     \
+    /* The acted mark and wait counter, shown as `dirty`: kept as the count  */                               \
+    /* of commit passes at which it is down to 0; read and set it through    */                               \
+    /* Game::dirty and Game::set_dirty.                                       */                              \
+    RECORD_FIELD(std::uint32_t, dirty_until, 0, carries_common)                                               \
+    RECORD_FIELD(std::int16_t, falling, 0, carries_common)         /* 0 resting, 1 about to fall, n fallen + 1 */ \
+    RECORD_FIELD(std::int16_t, pushable, 0, carries_common)        /* travel given by a sideways push */      \
+    RECORD_FIELD(std::int16_t, pushabley, 0, carries_common)       /* and by a vertical one */                \
+    RECORD_FIELD(std::int16_t, drift, 0, carries_common)           /* travel still to go (cells, signed) */   \
+    RECORD_FIELD(std::int16_t, drifty, 0, carries_common)                                                     \
+    RECORD_FIELD(std::int16_t, pixel_steps, 10, carries_common)    /* frames of glide left */                 \
+    RECORD_FIELD(std::uint8_t, hateplayer, 0, carries_common)                                                 \
+    RECORD_FIELD(std::uint8_t, burnable, 0, carries_common)                                                   \
+    RECORD_FIELD(std::uint8_t, knockothers, 0, carries_common)                                                \
+    RECORD_FIELD(std::int16_t, dirtydelay, 1, carries_common)      /* dirty set after an alien's step */      \
+    RECORD_FIELD(std::int16_t, emeraldvalue, 0, carries_common)    /* gem points when collected */            \
+    /* Creatures (the player uses oldposx and oldposy too). */                                                \
+    RECORD_FIELD(std::int16_t, movementpattern, 0, carries_creature)                                          \
+    RECORD_FIELD(std::int16_t, oldposx, 0, carries_creature | carries_player)                                 \
+    RECORD_FIELD(std::int16_t, oldposy, 0, carries_creature | carries_player)                                 \
+    /* Machines and alien wheels (the machines' larger count below). */                                       \
+    RECORD_FIELD(std::int16_t, machine_state, 0, carries_machine)                                             \
+    RECORD_FIELD(std::int16_t, alien_wheel_time, 0, carries_wheel)                                            \
+    /* The player. */                                                                                         \
+    RECORD_FIELD(std::int16_t, try_move_x, 0, carries_player)                                                 \
+    RECORD_FIELD(std::int16_t, try_move_y, 0, carries_player)                                                 \
+    RECORD_FIELD(std::int16_t, move_x, 0, carries_player)                                                     \
+    RECORD_FIELD(std::int16_t, move_y, 0, carries_player)                                                     \
+    RECORD_FIELD(std::int16_t, move_diagonal_laststep, 0, carries_player)                                     \
+    RECORD_FIELD(std::int32_t, distance2lever, 0, carries_machine) /* machines: steps to the driving lever */ \
+    RECORD_FIELD(std::string_view, colour, "nil", carries_common)  /* sub-kind; compared as exact text */     \
+    RECORD_FIELD(std::int32_t, new_x, 0, carries_common)           /* glide end point, pixels */              \
+    RECORD_FIELD(std::int32_t, new_y, 0, carries_common)                                                      \
+    RECORD_FIELD(std::int32_t, old_x, 0, carries_common)           /* glide start point, pixels */            \
+    RECORD_FIELD(std::int32_t, old_y, 0, carries_common)                                                      \
+    RECORD_FIELD(engine::Handle, owner, {}, carries_common)        /* on whose behalf it stands in the grid */ \
+    RECORD_FIELD(const engine::Kind*, my_type, nullptr, carries_common) /* copies' kind; nullptr: its own */  \
+    /* Containers, ice, floaters, ghosts. A null handle in content or        */                               \
+    /* next_item_to_suck_in of a kind that carries them means the element   */                               \
+    /* itself.                                                                */                              \
+    RECORD_FIELD(engine::Handle, content, {}, carries_content)                                                \
+    RECORD_FIELD(engine::Handle, next_item_to_suck_in, {}, carries_content)                                   \
+    RECORD_FIELD(std::string_view, string_content, {}, carries_content)                                       \
+    RECORD_FIELD(std::int32_t, amoba_grow_speed, 0, carries_amoeba) /* amoeba growth speed (ticks) */
+
+struct Record {
+#define GLEAMHOLLOW_RECORD_MEMBER(type, name, start, carried_by) type name = start;
+    GLEAMHOLLOW_RECORD_FIELDS(GLEAMHOLLOW_RECORD_MEMBER)
+#undef GLEAMHOLLOW_RECORD_MEMBER
 };
 
 // Every object of the game: the engine's part and the record. Aligned to a

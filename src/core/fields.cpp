@@ -26,48 +26,47 @@ struct Accessor {
     engine::Handle Record::*handle = nullptr;
 };
 
-constexpr std::uint32_t common = 0;
 constexpr std::uint32_t scene_objects_only = 1u << 31;  // not for grid elements
 
-#define NUM(n, g) Accessor{{#n, FieldType::number, g}, &Record::n, nullptr, nullptr, nullptr, nullptr}
-#define SMALL(n, g) Accessor{{#n, FieldType::small, g}, nullptr, &Record::n, nullptr, nullptr, nullptr}
-#define FLAG(n) Accessor{{#n, FieldType::flag, common}, nullptr, nullptr, &Record::n, nullptr, nullptr}
-#define TEXT(n, g) Accessor{{#n, FieldType::text, g}, nullptr, nullptr, nullptr, &Record::n, nullptr}
-#define HANDLE(n, g) Accessor{{#n, FieldType::handle, g}, nullptr, nullptr, nullptr, nullptr, &Record::n}
+// A field's accessor, by the type of the member: a flag is a byte, a small
+// count 16 bits. The family, the acted mark and the copies' kind are read
+// and written through the game (names, the mark's count, kinds by name).
+constexpr Accessor accessor(std::string_view name, std::uint32_t group, std::int32_t Record::*m) {
+    return {{name, FieldType::number, group}, m};
+}
+constexpr Accessor accessor(std::string_view name, std::uint32_t group, std::int16_t Record::*m) {
+    return {{name, FieldType::small, group}, nullptr, m};
+}
+constexpr Accessor accessor(std::string_view name, std::uint32_t group, std::uint8_t Record::*m) {
+    return {{name, FieldType::flag, group}, nullptr, nullptr, m};
+}
+constexpr Accessor accessor(std::string_view name, std::uint32_t group, std::string_view Record::*m) {
+    return {{name, FieldType::text, group}, nullptr, nullptr, nullptr, m};
+}
+constexpr Accessor accessor(std::string_view name, std::uint32_t group, engine::Handle Record::*m) {
+    return {{name, FieldType::handle, group}, nullptr, nullptr, nullptr, nullptr, m};
+}
+constexpr Accessor accessor(std::string_view name, std::uint32_t group, Typus Record::*) {
+    return {{name, FieldType::family, group}};
+}
+constexpr Accessor accessor(std::string_view, std::uint32_t group, std::uint32_t Record::*) {
+    return {{"dirty", FieldType::mark, group}};  // dirty_until, shown as the mark it keeps
+}
+constexpr Accessor accessor(std::string_view name, std::uint32_t group, const engine::Kind* Record::*) {
+    return {{name, FieldType::kind, group}};
+}
 
 const Accessor accessors[] = {
-    Accessor{{"typus", FieldType::family, common}}, TEXT(colour, common),
-    SMALL(posx, common), SMALL(posy, common), NUM(new_x, common), NUM(new_y, common), NUM(old_x, common),
-    NUM(old_y, common), SMALL(pixel_steps, common), HANDLE(owner, common),
-    Accessor{{"dirty", FieldType::mark, common}},
-    SMALL(dirtydelay, common), SMALL(falling, common),
-    FLAG(collectable), FLAG(roundish), FLAG(living), FLAG(burnable), FLAG(explosive), FLAG(hateamoba),
-    FLAG(hateplayer), FLAG(knockothers),
-    SMALL(pushable, common), SMALL(pushabley, common), SMALL(drift, common), SMALL(drifty, common),
-    SMALL(emeraldvalue, common),
-    Accessor{{"my_type", FieldType::kind, common}},
-    HANDLE(content, carries_content), HANDLE(next_item_to_suck_in, carries_content),
-    TEXT(string_content, carries_content),
-    SMALL(movementpattern, carries_creature), SMALL(oldposx, carries_creature | carries_player),
-    SMALL(oldposy, carries_creature | carries_player),
-    SMALL(die_when_surrounded, carries_amoeba), NUM(grow, carries_amoeba), NUM(amoba_grow_speed, carries_amoeba),
-    SMALL(machine_state, carries_machine), NUM(distance2lever, carries_machine),
-    SMALL(alien_wheel_time, carries_wheel),
-    SMALL(try_move_x, carries_player), SMALL(try_move_y, carries_player), SMALL(move_x, carries_player),
-    SMALL(move_y, carries_player), SMALL(move_diagonal_laststep, carries_player),
+#define GLEAMHOLLOW_ACCESSOR(type, name, start, carried_by) accessor(#name, carried_by, &Record::name),
+    GLEAMHOLLOW_RECORD_FIELDS(GLEAMHOLLOW_ACCESSOR)
+#undef GLEAMHOLLOW_ACCESSOR
 };
-
-#undef NUM
-#undef SMALL
-#undef FLAG
-#undef TEXT
-#undef HANDLE
 
 // Fields of the scene objects themselves, beyond the record.
 const FieldInfo object_fields[] = {
-    {"rot", FieldType::real, common},
-    {"xscale", FieldType::real, common},
-    {"yscale", FieldType::real, common},
+    {"rot", FieldType::real, carries_common},
+    {"xscale", FieldType::real, carries_common},
+    {"yscale", FieldType::real, carries_common},
 };
 
 constexpr FieldType type_of(const SceneField& f) {
@@ -227,7 +226,7 @@ void apply_setting(Game& g, std::string_view name, std::string_view value) {
 void record_to_json(const Game& g, const Thing& t, nlohmann::json& out) {
     const std::uint32_t carries = game_kind(*t.kind).carries;
     for (const Accessor& a : accessors) {
-        if (a.info.group != common && !(a.info.group & carries)) continue;
+        if (a.info.group != carries_common && !(a.info.group & carries)) continue;
         const std::string key(a.info.name);
         if (a.number) out[key] = t.*(a.number);
         else if (a.small) out[key] = t.*(a.small);

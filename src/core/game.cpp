@@ -126,28 +126,10 @@ void apply_values(Record& r, const Values& v) {
     }
     if (!v.colour.empty()) r.colour = v.colour;
     if (!v.string_content.empty()) r.string_content = v.string_content;
-    auto set8 = [](std::uint8_t& dst, int src) { if (src != unset) dst = static_cast<std::uint8_t>(src); };
-    auto set32 = [](auto& dst, int src) {
-        if (src != unset) dst = static_cast<std::remove_reference_t<decltype(dst)>>(src);
-    };
-    set8(r.collectable, v.collectable);
-    set8(r.roundish, v.roundish);
-    set8(r.living, v.living);
-    set8(r.burnable, v.burnable);
-    set8(r.explosive, v.explosive);
-    set8(r.hateamoba, v.hateamoba);
-    set8(r.hateplayer, v.hateplayer);
-    set8(r.knockothers, v.knockothers);
-    set32(r.pushable, v.pushable);
-    set32(r.pushabley, v.pushabley);
-    set32(r.emeraldvalue, v.emeraldvalue);
-    set32(r.dirtydelay, v.dirtydelay);
-    set32(r.falling, v.falling);
-    set32(r.movementpattern, v.movementpattern);
-    set32(r.die_when_surrounded, v.die_when_surrounded);
-    set32(r.machine_state, v.machine_state);
-    set32(r.distance2lever, v.distance2lever);
-    set32(r.alien_wheel_time, v.alien_wheel_time);
+#define GLEAMHOLLOW_APPLY_NUMBER(name) \
+    if (v.name != unset) r.name = static_cast<std::remove_reference_t<decltype(r.name)>>(v.name);
+    GLEAMHOLLOW_CATALOGUE_NUMBERS(GLEAMHOLLOW_APPLY_NUMBER)
+#undef GLEAMHOLLOW_APPLY_NUMBER
 }
 
 }  // namespace

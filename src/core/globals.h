@@ -1,5 +1,11 @@
 // The game's global values, under the names the rules use. They are fields
 // of the one game-state object (Game derives from Globals), never C++ globals.
+//
+// The numeric globals are written once, in the list below, and everything
+// that needs them by name (the dump, the state hash, a recorded run's start,
+// scene settings) goes over the name table made from the same list, so a
+// global cannot be missing from one of them. The list's order is the order
+// in which the state hash takes them.
 #pragma once
 
 #include <cstdint>
@@ -9,65 +15,52 @@
 
 namespace game {
 
+// GLOBAL(name, value at game start)
+#define GLEAMHOLLOW_GLOBALS(GLOBAL)                                                                        \
+    GLOBAL(maxdx, 0)                          /* grid size in cells */                                     \
+    GLOBAL(maxdy, 0)                                                                                       \
+    GLOBAL(emeraldscore, 0)                   /* gem points still needed before exits open */              \
+    GLOBAL(emeraldscore_hard, 0)              /* gem points still needed for the blue star */              \
+    GLOBAL(level_time, -1)                    /* seconds left; -1: no limit */                             \
+    GLOBAL(level_time_hard, 0)                /* seconds left for the green star */                        \
+    GLOBAL(loop_direction_x, 1)               /* column direction of the last tick */                      \
+    GLOBAL(level_stars_total, 0)                                                                           \
+    GLOBAL(level_current, 0)                                                                               \
+    GLOBAL(level_stars_earned, 0)                                                                          \
+    GLOBAL(level_star1, 0)                                                                                 \
+    GLOBAL(level_star2, 0)                                                                                 \
+    GLOBAL(level_star3, 0)                                                                                 \
+    GLOBAL(level_active_overworld_no, 0)                                                                   \
+    GLOBAL(game_running, 1)                                                                                \
+    GLOBAL(const_amoba_grow_speed, 5)                                                                      \
+    GLOBAL(const_default_room_speed, 60)                                                                   \
+    GLOBAL(const_room_speed, 60)                                                                           \
+    GLOBAL(player_key_red, 0)                                                                              \
+    GLOBAL(player_key_blue, 0)                                                                             \
+    GLOBAL(player_key_green, 0)                                                                            \
+    GLOBAL(player_keys, 0)                                                                                 \
+    GLOBAL(player_dynamite, 0)                                                                             \
+    GLOBAL(const_magic_wall_time, 60)                                                                      \
+    GLOBAL(magic_wall_started, 0)                                                                          \
+    GLOBAL(const_yamyam_content_cycle_max, 0)                                                              \
+    GLOBAL(const_yamyam_content_cycle, 0)
+
 struct Globals {
-    std::int64_t maxdx = 0, maxdy = 0;           // grid size in cells
-    std::int64_t emeraldscore = 0;               // gem points still needed before exits open
-    std::int64_t emeraldscore_hard = 0;          // gem points still needed for the blue star
-    std::int64_t level_time = -1;                // seconds left; -1: no limit
-    std::int64_t level_time_hard = 0;            // seconds left for the green star
-    std::int64_t loop_direction_x = 1;           // column direction of the last tick
-    engine::Handle CPUowner;                     // the level controller
-    std::int64_t level_stars_total = 0;
-    std::int64_t level_current = 0;
-    std::int64_t level_stars_earned = 0;
-    std::int64_t level_star1 = 0, level_star2 = 0, level_star3 = 0;
-    std::int64_t level_active_overworld_no = 0;
-    std::int64_t game_running = 1;
-    std::int64_t const_amoba_grow_speed = 5;
-    std::int64_t const_default_room_speed = 60;
-    std::int64_t const_room_speed = 60;
-    std::int64_t player_key_red = 0, player_key_blue = 0, player_key_green = 0;
-    std::int64_t player_keys = 0;
-    std::int64_t player_dynamite = 0;
-    std::int64_t const_magic_wall_time = 60;
-    std::int64_t magic_wall_started = 0;
-    std::int64_t const_yamyam_content_cycle_max = 0;
-    std::int64_t const_yamyam_content_cycle = 0;
+#define GLEAMHOLLOW_GLOBAL_MEMBER(name, start) std::int64_t name = start;
+    GLEAMHOLLOW_GLOBALS(GLEAMHOLLOW_GLOBAL_MEMBER)
+#undef GLEAMHOLLOW_GLOBAL_MEMBER
+    engine::Handle CPUowner;  // the level controller
 };
 
-// The numeric globals by name, for scene settings and the dump.
+// The numeric globals by name.
 struct GlobalField {
     std::string_view name;
     std::int64_t Globals::*member;
 };
 inline constexpr GlobalField global_fields[] = {
-    {"maxdx", &Globals::maxdx},
-    {"maxdy", &Globals::maxdy},
-    {"emeraldscore", &Globals::emeraldscore},
-    {"emeraldscore_hard", &Globals::emeraldscore_hard},
-    {"level_time", &Globals::level_time},
-    {"level_time_hard", &Globals::level_time_hard},
-    {"loop_direction_x", &Globals::loop_direction_x},
-    {"level_stars_total", &Globals::level_stars_total},
-    {"level_current", &Globals::level_current},
-    {"level_stars_earned", &Globals::level_stars_earned},
-    {"level_star1", &Globals::level_star1},
-    {"level_star2", &Globals::level_star2},
-    {"level_star3", &Globals::level_star3},
-    {"level_active_overworld_no", &Globals::level_active_overworld_no},
-    {"game_running", &Globals::game_running},
-    {"const_amoba_grow_speed", &Globals::const_amoba_grow_speed},
-    {"const_default_room_speed", &Globals::const_default_room_speed},
-    {"const_room_speed", &Globals::const_room_speed},
-    {"player_key_red", &Globals::player_key_red},
-    {"player_key_blue", &Globals::player_key_blue},
-    {"player_key_green", &Globals::player_key_green},
-    {"player_keys", &Globals::player_keys},
-    {"player_dynamite", &Globals::player_dynamite},
-    {"const_magic_wall_time", &Globals::const_magic_wall_time},
-    {"magic_wall_started", &Globals::magic_wall_started},
-    {"const_yamyam_content_cycle_max", &Globals::const_yamyam_content_cycle_max},
-    {"const_yamyam_content_cycle", &Globals::const_yamyam_content_cycle},
+#define GLEAMHOLLOW_GLOBAL_FIELD(name, start) {#name, &Globals::name},
+    GLEAMHOLLOW_GLOBALS(GLEAMHOLLOW_GLOBAL_FIELD)
+#undef GLEAMHOLLOW_GLOBAL_FIELD
 };
 
 }  // namespace game

@@ -5,13 +5,14 @@
 
 #include "campaign/roster.h"
 #include "support/fixture.h"
+#include "platform/data_dirs.h"
 
 namespace campaign_test {
 
 std::filesystem::path fresh_data_dir() { return fixture::scratch_dir("campaign"); }
 
 Campaign::Campaign(const std::filesystem::path& data_dir, bool go_on) : game_(std::make_unique<game::Game>()) {
-    for (const std::string& problem : game::build_roster(*game_, game::default_levels_dir())) ADD_FAILURE() << problem;
+    for (const std::string& problem : game::build_roster(*game_, platform::find_levels_dir())) ADD_FAILURE() << problem;
     if (!go_on) {
         auto& settings = game_->scenes.at(0).settings;
         std::erase_if(settings, [](const auto& s) { return s.first == "start_game"; });

@@ -11,6 +11,7 @@
 #include "campaign/roster.h"
 #include "core/game.h"
 #include "support/fixture.h"
+#include "platform/data_dirs.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ fs::path work_dir() { return fixture::scratch_dir("level_check", false); }
 
 TEST(LevelCheck, EveryRosterSceneIsSound) {
     game::Game g;
-    for (const std::string& problem : game::build_roster(g, game::default_levels_dir())) ADD_FAILURE() << problem;
+    for (const std::string& problem : game::build_roster(g, platform::find_levels_dir())) ADD_FAILURE() << problem;
     int checked = 0;
     for (const engine::SceneDef& scene : g.scenes) {
         if (scene.source.empty()) continue;

@@ -15,6 +15,7 @@
 #include "app/input_script.h"
 #include "campaign/campaign_run.h"
 #include "campaign/roster.h"
+#include "platform/data_dirs.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 // The level's solution earning the fewest stars, preferring the exit-star one.
 std::optional<fs::path> solution_of(const std::string& level) {
     for (const char* stars : {"exit", "blue", "green", "all"}) {
-        const fs::path p = game::default_levels_dir() / "solutions" / (level + "." + stars + ".input");
+        const fs::path p = platform::find_levels_dir() / "solutions" / (level + "." + stars + ".input");
         if (fs::exists(p)) return p;
     }
     return std::nullopt;

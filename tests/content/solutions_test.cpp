@@ -25,6 +25,7 @@
 #include "campaign/roster.h"
 #include "core/game.h"
 #include "support/fixture.h"
+#include "platform/data_dirs.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ struct Solution {
 
 void PrintTo(const Solution& s, std::ostream* os) { *os << s.file.filename().string(); }
 
-fs::path solutions_dir() { return game::default_levels_dir() / "solutions"; }
+fs::path solutions_dir() { return platform::find_levels_dir() / "solutions"; }
 
 // NAME.STARS.input; the stars part empty when the name does not follow it.
 Solution read_name(const fs::path& file) {
@@ -73,7 +74,7 @@ TEST_P(Replay, LeavesThroughTheExitWithTheStarsItsNameClaims) {
     const Solution& s = GetParam();
     ASSERT_FALSE(s.stars.empty()) << s.file << ": name it LEVEL.exit.input, LEVEL.blue.input, LEVEL.green.input or LEVEL.all.input";
     game::Game roster;
-    game::build_roster(roster, game::default_levels_dir());
+    game::build_roster(roster, platform::find_levels_dir());
     const auto scene = roster.find_scene(s.level);
     ASSERT_TRUE(scene) << s.level << " is no scene of the roster";
     const app::MapEntry entry = app::find_map_entry(roster, *scene);
@@ -118,7 +119,7 @@ TEST_P(Replay, LeavesThroughTheExitWithTheStarsItsNameClaims) {
 // or (for a scene no tile opens) the first map and no tile.
 TEST(MapEntry, EachSceneOpensFromItsTileOnItsMap) {
     game::Game g;
-    game::build_roster(g, game::default_levels_dir());
+    game::build_roster(g, platform::find_levels_dir());
     struct Case {
         const char* scene;
         const char* map;

@@ -6,10 +6,9 @@
 
 namespace platform {
 
-// In order: $GLEAMHOLLOW_ASSETS; assets/ two folders above the executable (a
-// build tree such as build/release/); the source tree's assets/ as compiled
-// in; else "assets" relative to the working folder. Only the first is taken
-// on trust; the others must exist to be chosen.
+// In order: $GLEAMHOLLOW_ASSETS; the game's data folder's assets/ (see
+// data_dirs.h); else "assets" relative to the working folder. Only the first
+// is taken on trust; the data folder's must exist to be chosen.
 std::filesystem::path find_assets_dir();
 
 }  // namespace platform

@@ -19,7 +19,7 @@ public:
     // The catalogue must outlive the renderer.
     OffscreenRenderer(int width, int height, const engine::Pictures& pictures,
                       std::filesystem::path assets,
-                      std::filesystem::path font_dir = default_font_dir);
+                      std::filesystem::path font_dir = find_font_dir());
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;

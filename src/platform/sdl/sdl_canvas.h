@@ -14,20 +14,18 @@
 
 #include "engine/canvas.h"
 #include "engine/pictures.h"
+#include "platform/data_dirs.h"
 
 struct SDL_Renderer;
 
 namespace platform {
-
-// Where the game's fonts are looked for unless a canvas is told otherwise.
-inline constexpr const char* default_font_dir = "/usr/share/fonts/truetype/dejavu";
 
 class SdlCanvas final : public engine::Canvas {
 public:
     // assets: the folder holding pictures/NAME.png.
     SdlCanvas(SDL_Renderer* renderer, const engine::Pictures& pictures,
               std::filesystem::path assets,
-              std::filesystem::path font_dir = default_font_dir);
+              std::filesystem::path font_dir = find_font_dir());
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
