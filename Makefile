@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Play starts at the first level map; ARGS="--scene NAME" starts elsewhere.
 ARGS ?=
 
-.PHONY: play test deps build bench play-cost package clean web web-serve test-web
+.PHONY: play test deps build bench play-cost package clean web web-serve test-web web-cost
 
 deps:
 	@scripts/install-deps
@@ -47,6 +47,11 @@ test-web: web
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target gleamhollow
 	cd tests/web && node --test
+
+# What the browser build costs in headless Chromium: page size, time to
+# ready, the game's work per frame (bench/web_cost.mjs).
+web-cost: web
+	node bench/web_cost.mjs
 
 bench: build
 	./build/release/gleamhollow_bench

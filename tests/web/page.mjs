@@ -39,8 +39,9 @@ export async function openBrowser() {
 }
 
 // The game's page, ready, in stepped mode; page errors fail the test.
-export async function openGame(browser, { page = null, stepped = true } = {}) {
+export async function openGame(browser, { page = null, stepped = true, viewport = null } = {}) {
   page = page || await browser.context.newPage();
+  if (viewport) await page.setViewportSize(viewport);
   const errors = [];
   page.on("pageerror", e => errors.push(e.message));
   await page.goto(browser.url + (stepped ? "?step" : ""));

@@ -48,8 +48,13 @@ test("the page boots by itself to the first level map, scaled to the window by a
     const s = await game.status();
     assert.equal(s.stars_total, 0);
     assert.equal((await game.areas("o_jump_to_level")).length, 18);
-    const factor = await game.page.evaluate(() => GH.canvas.getBoundingClientRect().width * devicePixelRatio / GH.canvas.width);
-    assert.ok(factor >= 1 && Number.isInteger(Math.round(factor * 1000) / 1000), `scaled by ${factor}`);
+    // 1280 x 1000 holds the scene with its bar (640 x 520) once: at 1, centred.
+    const r = await game.page.evaluate(() => {
+      const b = GH.canvas.getBoundingClientRect();
+      return { factor: b.width / GH.canvas.width, left: b.left, right: innerWidth - b.right };
+    });
+    assert.equal(r.factor, 1);
+    assert.equal(r.left, r.right);
   }, { stepped: false }));
 
 test("a click on the tile of level 0 opens level 3, and Escape there opens the pause menu", () =>
@@ -100,8 +105,11 @@ test("a shipped solution played as key presses leaves through the exit in the de
     assert.equal((await again.status()).stars_total, 3);
   }));
 
-test("on a touch screen a level has the touch controls, and a swipe lays a path the player walks", () =>
+test("on a phone's touch screen a level has the touch controls, and a swipe lays a path the player walks", () =>
   withGame(async game => {
+    // The scene shrinks to the phone's width.
+    const width = await game.page.evaluate(() => GH.canvas.getBoundingClientRect().width);
+    assert.equal(Math.round(width), 390);
     // The tile is tapped, as on a phone: from then on the page is a touch system.
     await game.until(onMap);
     const tile = await game.tile(0);
@@ -128,7 +136,7 @@ test("on a touch screen a level has the touch controls, and a swipe lays a path 
     await send("touchEnd", []);
     await game.frames(40);
     assert.deepEqual(playerCell(await game.dump()), [col + 2, row]);
-  }));
+  }, { viewport: { width: 390, height: 844 } }));
 
 test("a damaged progress file is reported over the map, which waits until the message is dismissed", () =>
   withGame(async (game, browser) => {

@@ -381,6 +381,7 @@ EMSCRIPTEN_KEEPALIVE const char* gleamhollow_status() {
     nlohmann::json j = nullptr;
     if (page_run) {
         game::Game& g = page_run->game();
+        // The names of Comforts::Page, in its order.
         static constexpr const char* pages[] = {"closed", "pause", "quit", "settings"};
         j = {{"frame", g.frame()}, {"scene", g.scene().name}, {"scene_number", g.scene_number()},
              {"scene_frame", g.scene_frame()}, {"tick", g.ticks_in_visit}, {"paused", g.paused()},
