@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     window.fullscreen = options.fullscreen || settings.fullscreen;
     window.smooth = options.smooth || settings.smooth_scaling;
     window.volume = options.volume ? static_cast<int>(*options.volume) : settings.volume;
+    window.music_volume = options.music_volume ? static_cast<int>(*options.music_volume) : settings.music_volume;
     window.muted = settings.mute;
     game::Game& g = *setup.game;
     window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); };

@@ -9,7 +9,7 @@ namespace app {
 
 std::string usage() {
     return "usage: gleamhollow [--scene NAME|FILE] [--data-dir DIR] [--levels-dir DIR] [--fullscreen]\n"
-           "                   [--smooth] [--volume 0-100]\n"
+           "                   [--smooth] [--volume 0-100] [--music-volume 0-100]\n"
            "                   [--headless [--via-map]] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
            "                   [--replay FILE]\n"
            "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE] [--speed]\n"
@@ -51,6 +51,7 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
         else if (a == "--fullscreen") out.fullscreen = true;
         else if (a == "--smooth") out.smooth = true;
         else if (a == "--volume") err = count(out.volume, 100);
+        else if (a == "--music-volume") err = count(out.music_volume, 100);
         else if (a == "--headless") out.headless = true;
         else if (a == "--via-map") out.via_map = true;
         else if (a == "--frames") err = count(out.frames);

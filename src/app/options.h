@@ -13,6 +13,7 @@ struct Options {
     std::string data_dir;
     bool fullscreen = false;
     std::optional<std::int64_t> volume;  // of the sound effects, 0 to 100
+    std::optional<std::int64_t> music_volume;  // of the music, 0 to 100
     bool smooth = false;                 // smooth scaling instead of whole factors
     bool headless = false;
     std::optional<std::int64_t> frames;

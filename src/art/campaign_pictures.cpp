@@ -282,9 +282,14 @@ std::vector<GalleryPicture> campaign_pictures() {
 
     // The text effect's glyphs under the names the text effect looks up; the
     // blank glyph shows nothing.
+    // They are drawn at their own size, not doubled like the rest: a glyph
+    // sways by its picture's size, and the maps' scale doubles them instead.
+    auto add_glyph = [&](std::string name, const Image& img) {
+        out.push_back({Strip{std::move(name), {img}, 0}, "o_FX_text"});
+    };
     for (char c : std::string_view("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ@(){}/#=!.?^"))
-        add(std::string(game::char2sprite_image(std::string_view(&c, 1))), "o_FX_text", bead_glyph(c));
-    add(std::string(game::char2sprite_image(" ")), "o_FX_text", Image(10, 14));
+        add_glyph(std::string(game::char2sprite_image(std::string_view(&c, 1))), bead_glyph(c));
+    add_glyph(std::string(game::char2sprite_image(" ")), Image(10, 14));
     return out;
 }
 

@@ -12,6 +12,7 @@
 
 #include "art/lettering.h"
 #include "art/sprites.h"
+#include "campaign/text_effect.h"
 
 namespace art {
 
@@ -805,6 +806,8 @@ std::vector<GalleryPicture> build_gallery() {
         for (char c : font_glyphs) frames.push_back(glyph(glyph_rows(c)));
         b.add("font", "o_Level_Logic", frames);
     }
+    // The text effect's picture glyphs: cell pictures at half size.
+    for (const game::PictureGlyph& g : game::picture_glyphs) b.add(std::string(g.picture), "o_FX_text", {halved(b.first(g.source))});
     return out;
 }
 

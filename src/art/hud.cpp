@@ -12,7 +12,8 @@ namespace {
 constexpr int star_exit = 1, star_blue = 2, star_green = 3;
 
 constexpr engine::Colour bar_fill{28, 24, 40, 255}, bar_edge{70, 60, 96, 255};
-constexpr engine::Colour ink{250, 246, 225, 255}, shadow{0, 0, 0, 255};
+constexpr engine::Colour ink{250, 246, 225, 255}, shadow{0, 0, 0, 255}, alarm{255, 70, 50, 255};
+constexpr int clock_timer = 10;  // the level controller's clock
 constexpr int gap = 8, spacing = 22;
 
 // The items' width at a size: icons `icon` pixels, glyph pixels `text`.
@@ -29,6 +30,28 @@ std::string count(std::int64_t v) { return std::to_string(v); }
 
 }  // namespace
 
+std::string_view counted_gem(const Game& g) {
+    // From the cheapest to the dearest, as the ties go.
+    static constexpr std::string_view gems[] = {"gem_emerald", "gem_saphire", "gem_rubin", "gem_diamond"};
+    int placed[std::size(gems)] = {};
+    for (const engine::PlacedObject& p : g.scene().placed) {
+        if (!p.kind) continue;
+        const auto& k = static_cast<const GameKind&>(*p.kind);
+        for (std::size_t i = 0; i < std::size(gems); ++i)
+            if (k.name == gems[i] || k.prototype.string_content == gems[i]) ++placed[i];
+    }
+    std::size_t most = 0;
+    for (std::size_t i = 1; i < std::size(gems); ++i)
+        if (placed[i] > placed[most]) most = i;
+    return gems[most];
+}
+
+bool warning_lit(const Game& g) {
+    const Thing* clock = g.controller();
+    if (!clock) return true;
+    return g.timer_left(*clock, clock_timer) * 2 > g.frame_rate();
+}
+
 std::vector<BarItem> head_up_items(const Game& g) {
     std::vector<BarItem> items;
     const int first_level = g.find_scene("dirt_and_emeralds").value_or(3);
@@ -37,10 +60,10 @@ std::vector<BarItem> head_up_items(const Game& g) {
         return items;
     }
     items.push_back({{}, 0, "LEVEL " + count(g.scene_number())});
-    items.push_back({"gem_emerald", 0, count(g.emeraldscore)});
+    items.push_back({counted_gem(g), 0, count(g.emeraldscore)});
     items.push_back({"star", star_blue, count(g.emeraldscore_hard)});
     if (g.level_time >= 0) {
-        items.push_back({"hud_time", 0, count(g.level_time)});
+        items.push_back({"hud_time", 0, count(g.level_time), g.level_time > 0 && g.level_time <= 10});
         if (g.level_time_hard > 0) items.push_back({"star", star_green, count(g.level_time_hard)});
     }
     if (g.player_dynamite > 0) items.push_back({"o_dynamite_collectable", 0, count(g.player_dynamite)});
@@ -87,6 +110,7 @@ void draw_head_up_bar(const Game& g, engine::Canvas& canvas) {
     const int icon_size = full ? 32 : 16, text_scale = full ? 2 : 1;
     const float icon_y = static_cast<float>(h - 2 - icon_size) / 2;
     const float text_y = static_cast<float>(h - 2 - art::glyph_height * text_scale) / 2 + 1;
+    const bool lit = warning_lit(g);
     float x = 10;
     for (const BarItem& item : items) {
         if (!item.icon.empty()) {
@@ -102,7 +126,8 @@ void draw_head_up_bar(const Game& g, engine::Canvas& canvas) {
         if (!item.text.empty()) {
             draw_pixel_text(canvas, x + static_cast<float>(text_scale), text_y + static_cast<float>(text_scale),
                             item.text, text_scale, shadow);
-            x += static_cast<float>(draw_pixel_text(canvas, x, text_y, item.text, text_scale, ink));
+            x += static_cast<float>(
+                draw_pixel_text(canvas, x, text_y, item.text, text_scale, item.warning && lit ? alarm : ink));
         }
         x += static_cast<float>(spacing * text_scale / 2 + gap);
     }

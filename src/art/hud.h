@@ -17,12 +17,23 @@ struct BarItem {
     std::string_view icon;  // picture; empty: a text alone
     int frame = 0;
     std::string text;
+    bool warning = false;   // flashes: the level's last ten seconds
 };
 
 // Level maps: the stars collected. Levels: the level's number, gem points
-// still needed for the exit and for the blue star, the time left and the
-// green-star time (when the level has a limit), dynamite and keys held.
+// still needed for the exit (shown with the gem the level has most of) and
+// for the blue star, the time left and the green-star time (when the level
+// has a limit), dynamite and keys held.
 std::vector<BarItem> head_up_items(const Game& g);
+
+// The gem the level's gem points are mostly made of: of the gems placed in
+// the scene, in walls, nuts and floaters too, the kind placed most often
+// (the cheaper one of a tie); emeralds where none is placed.
+std::string_view counted_gem(const Game& g);
+
+// Whether a warning item is lit in this frame: for the first half of each
+// second of the level's clock.
+bool warning_lit(const Game& g);
 
 void draw_head_up_bar(const Game& g, engine::Canvas& canvas);
 

@@ -1,8 +1,10 @@
 // Puts the game's artwork in place when a Game is built: the gallery is
 // packed into one sheet and each of its pictures replaces the placeholder
-// of the same name, and the sound bank is told to synthesise the effects when first asked.
+// of the same name, and the sound and music banks are told to synthesise
+// the effects and the music themes when first asked.
 #include "art/atlas.h"
 #include "art/gallery.h"
+#include "art/music.h"
 #include "art/sounds.h"
 #include "core/game.h"
 #include "core/subsystems.h"
@@ -18,6 +20,7 @@ void install_art(Game& g) {
     for (const GameKind& k : g.all_kinds())
         if (!k.picture.empty()) g.kind_for_install(k.name).picture_info = g.pictures.find(k.picture);
     g.sound_bank.set_source(art::synthesise_sounds);
+    g.music_bank.set_source(art::synthesise_music, art::music_themes());
 }
 
 }  // namespace game

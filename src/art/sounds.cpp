@@ -254,6 +254,42 @@ std::vector<std::pair<std::string, engine::SoundBank::Samples>> synthesise_sound
         e.tone(0, 0.025, 1200, 900, Wave::square, 0.6, 0.0005, 90);
         add("click", e);
     }
+    {  // A menu's choice moves on a line: a soft blip, quieter than a click.
+        Effect e;
+        e.tone(0, 0.04, 880, 880, Wave::triangle, 0.35, 0.002, 60);
+        e.tone(0, 0.04, 1760, 1760, Wave::sine, 0.08, 0.002, 80);
+        add("menu_move", e);
+    }
+    {  // A choice taken: two notes up; going back: the same two down.
+        Effect e;
+        e.notes({880.0, 1318.5}, 0.045, 0.09, Wave::triangle, 0.6);
+        add("menu_take", e);
+    }
+    {
+        Effect e;
+        e.notes({1318.5, 880.0}, 0.045, 0.09, Wave::triangle, 0.5);
+        add("menu_back", e);
+    }
+    {  // No: a low buzz that falls, twice.
+        Effect e;
+        e.tone(0, 0.09, 220, 196, Wave::square, 0.5, 0.003, 12);
+        e.tone(0.11, 0.14, 196, 165, Wave::square, 0.5, 0.003, 10);
+        add("no", e);
+    }
+    {  // The clock's last seconds: a wooden tick, and a higher one for the
+       // last three.
+        Effect e;
+        e.tone(0, 0.05, 1400, 1300, Wave::sine, 0.8, 0.0008, 70);
+        e.noise(0, 0.012, 5000, 3000, 0.3, 0.0005, 150);
+        add("time_tick", e);
+    }
+    {
+        Effect e;
+        e.tone(0, 0.07, 2100, 2000, Wave::sine, 0.8, 0.0008, 50);
+        e.tone(0, 0.07, 4200, 4000, Wave::sine, 0.15, 0.0008, 70);
+        e.noise(0, 0.012, 6000, 3500, 0.3, 0.0005, 150);
+        add("time_tick_last", e);
+    }
     return out;
 }
 

@@ -1,9 +1,14 @@
 // Navigation. The on-screen buttons (family o_button) are made once in the
-// start scene and carried from scene to scene: each keeps its place and size
-// relative to the scene it was made in, axis by axis. The level maps put them
+// start scene and carried from scene to scene: each keeps its place relative
+// to the scene it was made in, axis by axis, and grows or shrinks with the
+// scene by the lesser of the two axes' ratios, so that it keeps its
+// proportions and fits in a scene of another shape. The level maps put them
 // out of action; every way out of a map puts them back. The maps' own
 // controls (the map-switching buttons o_levelgroup_next and o_levelgroup_pre
 // and the tutorial tiles o_jump_to_tutorial) are plain scene objects.
+#include <algorithm>
+#include <string>
+
 #include "campaign/campaign.h"
 #include "core/game.h"
 #include "core/scene_fields.h"
@@ -47,8 +52,9 @@ void button_scene_start(engine::World& w, engine::Object& o) {
     }
     b.x = b.init_pcx * width;
     b.y = b.init_pcy * height;
-    b.xscale = width / b.init_rw * b.init_xscale;
-    b.yscale = height / b.init_rh * b.init_yscale;
+    const float grown = std::min(width / b.init_rw, height / b.init_rh);
+    b.xscale = grown * b.init_xscale;
+    b.yscale = grown * b.init_yscale;
 }
 
 // Buttons stand over the scene's elements, in the screen layer.
@@ -122,6 +128,19 @@ void tutorial_released(engine::World& w, engine::Object& o, engine::Button b) {
     g.goto_scene(scene_thing(o).var_room_ID);
 }
 
+// The tutorial a tile opens, as its hover label names it: the scene's name
+// in words.
+std::string tutorial_title(const Game& g, int scene) {
+    if (scene < 0 || scene >= static_cast<int>(g.scenes.size())) return {};
+    std::string title = g.scenes[static_cast<std::size_t>(scene)].name;
+    std::replace(title.begin(), title.end(), '_', ' ');
+    if (!title.empty() && title[0] >= 'a' && title[0] <= 'z') title[0] = static_cast<char>(title[0] - 'a' + 'A');
+    return title;
+}
+
+void tutorial_entered(engine::World&, engine::Object& o) { scene_thing(o).show_name = 1; }
+void tutorial_left(engine::World&, engine::Object& o) { scene_thing(o).show_name = 0; }
+
 void tutorial_draw(engine::World& w, engine::Object& o) {
     Game& g = game_of(w);
     SceneThing& t = scene_thing(o);
@@ -129,6 +148,21 @@ void tutorial_draw(engine::World& w, engine::Object& o) {
     g.draw_self(t, *g.canvas());
     const Point c = centre_of(g, t);
     draw_centred_text(g, c.x, c.y, t.var_display_text, engine::Colour{128, 128, 128, 255});
+}
+
+// The hover label, over everything on the map: which tutorial this is.
+void tutorial_draw_screen(engine::World& w, engine::Object& o) {
+    Game& g = game_of(w);
+    SceneThing& t = scene_thing(o);
+    if (!g.canvas() || t.show_name != 1) return;
+    const std::string title = tutorial_title(g, t.var_room_ID);
+    const engine::World::Area a = g.drawn_area(t);
+    const float half = static_cast<float>(title.size()) * text_font_size * 0.3f + 8;
+    // Kept inside the scene: the tiles stand near its left edge.
+    const float x = std::clamp(a.x + a.w / 2, half, static_cast<float>(g.scene_width()) - half);
+    const float y = a.y - text_font_size;
+    g.canvas()->rect(x - half, y - text_font_size * 0.75f, 2 * half, text_font_size * 1.5f, engine::Colour{20, 20, 40, 230}, true);
+    draw_centred_text(g, x, y, title, engine::white);
 }
 
 GameKind button_kind(std::string_view name, const GameKind* parent, std::string_view label, engine::Colour tile) {
@@ -187,6 +221,9 @@ void install_buttons(Game& g) {
     tutorial.create = tutorial_create;
     tutorial.pointer_released = tutorial_released;
     tutorial.draw = tutorial_draw;
+    tutorial.draw_screen = tutorial_draw_screen;
+    tutorial.pointer_entered = tutorial_entered;
+    tutorial.pointer_left = tutorial_left;
     tutorial.scene_fields = shows_tutorial;
     tutorial.picture_width = 96;
     tutorial.picture_height = 40;

@@ -43,6 +43,10 @@ void chooselevel_load(Game& g, std::string_view scene_name);
 // Writes the total and every tile of the current scene.
 void chooselevel_save(Game& g, std::string_view scene_name);
 
+// The music theme of the current scene (music_choice.cpp); empty for a
+// scene that leaves the music as it is.
+std::string_view music_theme_of(const Game& g);
+
 // The on-screen buttons (family o_button) back into action, or out of it.
 void buttons_into_action(Game& g);
 void buttons_out_of_action(Game& g);

@@ -147,6 +147,7 @@ void comforts_scene_entering(Game& g) {
 
 void comforts_scene_entered(Game& g) {
     Comforts& c = comforts(g);
+    if (const std::string_view theme = music_theme_of(g); !theme.empty()) g.play_music(theme);
     if (plays_a_level(g)) {
         place_touch_controls(g);
         c.card_lines = card_lines_of(g);
@@ -184,6 +185,12 @@ void comforts_scene_leaving(Game& g, int target) {
 void comforts_draw(Game& g, engine::Canvas& canvas) {
     Comforts& c = comforts(g);
     if (c.card_until >= 0 && !c.card_lines.empty()) draw_card(g, canvas, c);
+    // Until a first level is opened, the map says how.
+    if (on_level_map(g) && !c.settings.opened_a_level && c.page == Comforts::Page::closed) {
+        const float w = static_cast<float>(g.scene_width()), y = 27;
+        canvas.rect(w / 2 - 150, y - 16, 300, 32, engine::Colour{20, 20, 40, 220}, true);
+        draw_centred_text(g, w / 2, y, map_start_line, engine::Colour{250, 210, 40, 255});
+    }
     if (c.replay && c.replay->begun && !c.replay->ended && g.scene_number() == c.replay->scene) {
         std::string status = "Replay  x" + std::to_string(c.replay->speed);
         if (g.pause_requested()) status += "  paused (N: one frame)";

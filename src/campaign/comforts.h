@@ -87,6 +87,9 @@ struct Comforts {
     std::optional<Replay> replay;
 };
 
+// Shown on the level maps until a first level tile is clicked.
+inline constexpr std::string_view map_start_line = "Click an open tile to play";
+
 Comforts& comforts(Game& g);
 // A scene played as a level: one with a player placed in it (the start
 // scene and the level maps have none).

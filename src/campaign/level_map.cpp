@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "campaign/campaign.h"
+#include "campaign/comforts.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
 #include "core/game.h"
@@ -100,9 +101,14 @@ void tile_released(engine::World& w, engine::Object& o, engine::Button b) {
     if (!t.level_unlocked) {
         const Point c = centre_of(g, t);
         g.particles.burst(engine::ParticleKind::spark, c.x, c.y, 2, engine::white);
+        g.play_sound("no");
         return;
     }
     g.play_sound("click");
+    if (Settings& s = comforts(g).settings; !s.opened_a_level) {
+        s.opened_a_level = true;
+        save_settings(g);
+    }
     g.level_stars_earned = 0;
     g.level_star1 = g.level_star2 = g.level_star3 = 0;
     g.level_current = t.level_no;

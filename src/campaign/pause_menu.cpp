@@ -30,23 +30,72 @@ std::string joined(const std::vector<std::string>& names) {
     return out.empty() ? "(none)" : out;
 }
 
+// The settings page, line by line: the sound, the picture, a line for each
+// input's keys and one for its controller buttons, then resetting and
+// leaving. Each line has a short help shown under the page while it is
+// chosen.
+enum class Row { volume, music, mute, fullscreen, scaling, key, pad, reset, back };
+struct SettingsLine {
+    Row row;
+    int input = -1;  // key and pad lines: the input, in game_inputs order
+};
+std::vector<SettingsLine> settings_lines() {
+    std::vector<SettingsLine> l = {{Row::volume}, {Row::music}, {Row::mute}, {Row::fullscreen}, {Row::scaling}};
+    for (int i = 0; i < static_cast<int>(game_input_count); ++i) l.push_back({Row::key, i});
+    for (int i = 0; i < static_cast<int>(game_input_count); ++i) l.push_back({Row::pad, i});
+    l.push_back({Row::reset});
+    l.push_back({Row::back});
+    return l;
+}
+SettingsLine settings_line(int choice) {
+    const std::vector<SettingsLine> l = settings_lines();
+    return choice >= 0 && choice < static_cast<int>(l.size()) ? l[static_cast<std::size_t>(choice)] : SettingsLine{Row::back};
+}
+std::string settings_text(const Comforts& c, SettingsLine line) {
+    const Settings& s = c.settings;
+    const auto on = [](bool b) { return std::string(b ? "on" : "off"); };
+    const std::string input = line.input >= 0 ? std::string(game_inputs[static_cast<std::size_t>(line.input)].name) : "";
+    switch (line.row) {
+        case Row::volume: return "Effects volume: " + std::to_string(s.volume);
+        case Row::music: return "Music volume: " + std::to_string(s.music_volume);
+        case Row::mute: return "Mute: " + on(s.mute);
+        case Row::fullscreen: return "Fullscreen: " + on(s.fullscreen);
+        case Row::scaling: return std::string("Scaling: ") + (s.smooth_scaling ? "smooth" : "integer");
+        case Row::key:
+            return "Key " + input + ": " +
+                   (c.capture == line.input ? std::string("press a key") : joined(s.keys[static_cast<std::size_t>(line.input)]));
+        case Row::pad: return "Pad " + input + ": " + joined(s.buttons[static_cast<std::size_t>(line.input)]);
+        case Row::reset: return "Reset to defaults";
+        case Row::back: return "Back";
+    }
+    return {};
+}
+
+std::string_view settings_help(const Comforts& c, SettingsLine line) {
+    switch (line.row) {
+        case Row::volume: return "The sound effects' loudness: Left and Right";
+        case Row::music: return "The music's loudness: Left and Right";
+        case Row::mute: return "Silences effects and music; M does it in play";
+        case Row::fullscreen: return "The whole screen or a window; F11 does it too";
+        case Row::scaling: return "Integer keeps pixels sharp, smooth fills the window";
+        case Row::key:
+            return c.capture == line.input ? "A new key adds it, one it has removes it; Escape: none"
+                                           : "Enter, then a key: it is added, or removed if there";
+        case Row::pad: return "Left and Right choose its controller button";
+        case Row::reset: return "Every setting back as it was at first";
+        case Row::back: return "Back to the menu";
+    }
+    return {};
+}
+
 // The lines of the open page; settings lines show their values.
 std::vector<std::string> lines_of(const Comforts& c) {
     switch (c.page) {
         case Page::pause: return {"Resume", "Restart level", "Back to the level map", "Settings", "Quit"};
         case Page::quit: return {"Quit the game", "Stay"};
         case Page::settings: {
-            const Settings& s = c.settings;
-            std::vector<std::string> l = {
-                "Volume: " + std::to_string(s.volume), std::string("Mute: ") + (s.mute ? "on" : "off"),
-                std::string("Fullscreen: ") + (s.fullscreen ? "on" : "off"),
-                std::string("Scaling: ") + (s.smooth_scaling ? "smooth" : "integer")};
-            for (std::size_t i = 0; i < game_input_count; ++i)
-                l.push_back("Key " + std::string(game_inputs[i].name) + ": " +
-                            (c.capture == static_cast<int>(i) ? std::string("press a key") : joined(s.keys[i])));
-            for (std::size_t i = 0; i < game_input_count; ++i)
-                l.push_back("Pad " + std::string(game_inputs[i].name) + ": " + joined(s.buttons[i]));
-            l.push_back("Back");
+            std::vector<std::string> l;
+            for (const SettingsLine& line : settings_lines()) l.push_back(settings_text(c, line));
             return l;
         }
         case Page::closed: break;
@@ -54,19 +103,18 @@ std::vector<std::string> lines_of(const Comforts& c) {
     return {};
 }
 
-constexpr int settings_first_key = 4;
-constexpr int settings_first_pad = settings_first_key + static_cast<int>(game_input_count);
-constexpr int settings_back = settings_first_pad + static_cast<int>(game_input_count);
-
 struct Layout {
     float x, y, w, row;
+    float help;  // the height under the lines kept for the help (0: none)
 };
-Layout layout_of(const Game& g, std::size_t lines) {
+Layout layout_of(const Game& g, std::size_t lines, bool with_help) {
     const float w = static_cast<float>(g.scene_width()), h = static_cast<float>(g.scene_height());
-    const float row = std::min(30.0f, (h - 40) / static_cast<float>(std::max<std::size_t>(1, lines)));
-    const float box_w = std::min(w - 20, 420.0f);
-    return {(w - box_w) / 2, (h - row * static_cast<float>(lines)) / 2, box_w, row};
+    const float help = with_help ? text_font_size + 14 : 0;
+    const float row = std::min(30.0f, (h - 40 - help) / static_cast<float>(std::max<std::size_t>(1, lines)));
+    const float box_w = std::min(w - 20, 460.0f);
+    return {(w - box_w) / 2, (h - row * static_cast<float>(lines) - help) / 2, box_w, row, help};
 }
+Layout layout_of(const Comforts& c, const Game& g) { return layout_of(g, lines_of(c).size(), c.page == Page::settings); }
 
 void open(Game& g, Comforts& c, Page p) {
     c.page = p;
@@ -84,31 +132,49 @@ void close(Game& g, Comforts& c) {
 void settings_changed(Game& g, Comforts& c) {
     g.set_key_bindings(key_bindings_of(c.settings));
     g.services()->apply_settings(c.settings.volume, c.settings.mute, c.settings.fullscreen, c.settings.smooth_scaling);
+    g.services()->set_music_volume(c.settings.music_volume);
     save_settings(g);
 }
 
 // Left (-1) or right (+1) on a settings line.
 void adjust(Game& g, Comforts& c, int dir) {
     Settings& s = c.settings;
-    if (c.choice == 0) s.volume = std::clamp(s.volume + 10 * dir, 0, 100);
-    else if (c.choice == 1) s.mute = !s.mute;
-    else if (c.choice == 2) s.fullscreen = !s.fullscreen;
-    else if (c.choice == 3) s.smooth_scaling = !s.smooth_scaling;
-    else if (c.choice >= settings_first_pad && c.choice < settings_back) {
-        // The next button in the list, in place of the first one.
-        auto& list = s.buttons[static_cast<std::size_t>(c.choice - settings_first_pad)];
-        const auto n = static_cast<int>(std::size(pad_buttons));
-        int at = 0;
-        if (!list.empty())
-            at = static_cast<int>(std::find(std::begin(pad_buttons), std::end(pad_buttons), list.front()) - std::begin(pad_buttons));
-        list = {std::string(pad_buttons[static_cast<std::size_t>(((at + dir) % n + n) % n)])};
-    } else {
-        return;
+    const SettingsLine line = settings_line(c.choice);
+    switch (line.row) {
+        case Row::volume: s.volume = std::clamp(s.volume + 10 * dir, 0, 100); break;
+        case Row::music: s.music_volume = std::clamp(s.music_volume + 10 * dir, 0, 100); break;
+        case Row::mute: s.mute = !s.mute; break;
+        case Row::fullscreen: s.fullscreen = !s.fullscreen; break;
+        case Row::scaling: s.smooth_scaling = !s.smooth_scaling; break;
+        case Row::pad: {
+            // The next button in the list, in place of the first one.
+            auto& list = s.buttons[static_cast<std::size_t>(line.input)];
+            const auto n = static_cast<int>(std::size(pad_buttons));
+            int at = 0;
+            if (!list.empty())
+                at = static_cast<int>(std::find(std::begin(pad_buttons), std::end(pad_buttons), list.front()) - std::begin(pad_buttons));
+            list = {std::string(pad_buttons[static_cast<std::size_t>(((at + dir) % n + n) % n)])};
+            break;
+        }
+        default: return;
     }
+    g.play_sound("menu_move");
+    settings_changed(g, c);
+}
+
+// Every setting back to its first value; the map played last and whether a
+// level was ever opened are not settings and stay.
+void reset_settings(Game& g, Comforts& c) {
+    const std::string last_map = c.settings.last_map;
+    const bool opened = c.settings.opened_a_level;
+    c.settings = default_settings();
+    c.settings.last_map = last_map;
+    c.settings.opened_a_level = opened;
     settings_changed(g, c);
 }
 
 void take(Game& g, Comforts& c) {
+    g.play_sound("menu_take");
     switch (c.page) {
         case Page::pause:
             if (c.choice == 0) close(g, c);
@@ -131,27 +197,38 @@ void take(Game& g, Comforts& c) {
             if (c.choice == 0) g.request_quit();
             else close(g, c);
             break;
-        case Page::settings:
-            if (c.choice == settings_back) {
+        case Page::settings: {
+            const SettingsLine line = settings_line(c.choice);
+            if (line.row == Row::back) {
                 c.page = on_level_map(g) ? Page::quit : Page::pause;
                 c.choice = 3;
                 if (c.page == Page::quit) c.choice = 0;
-            } else if (c.choice >= settings_first_key && c.choice < settings_first_pad) {
-                c.capture = c.choice - settings_first_key;
-            } else {
+            } else if (line.row == Row::key) {
+                c.capture = line.input;
+            } else if (line.row == Row::reset) {
+                reset_settings(g, c);
+            } else if (line.row != Row::volume && line.row != Row::music) {
                 adjust(g, c, 1);
             }
             break;
+        }
         case Page::closed: break;
     }
 }
 
-// The key chosen for an input takes the place of its keys and leaves every
-// other input it stood for.
+// A key chosen for an input is added to its keys, leaving any other input
+// it stood for; a key it has already is taken off it.
 void bind_captured(Game& g, Comforts& c, Key k) {
     const std::string name(engine::key_name(k));
-    for (auto& keys : c.settings.keys) keys.erase(std::remove(keys.begin(), keys.end(), name), keys.end());
-    c.settings.keys[static_cast<std::size_t>(c.capture)] = {name};
+    auto& mine = c.settings.keys[static_cast<std::size_t>(c.capture)];
+    if (std::find(mine.begin(), mine.end(), name) != mine.end()) {
+        mine.erase(std::remove(mine.begin(), mine.end(), name), mine.end());
+        g.play_sound("menu_back");
+    } else {
+        for (auto& keys : c.settings.keys) keys.erase(std::remove(keys.begin(), keys.end(), name), keys.end());
+        mine.push_back(name);
+        g.play_sound("menu_take");
+    }
     c.capture = -1;
     settings_changed(g, c);
 }
@@ -185,25 +262,35 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
         }
         const int count = static_cast<int>(lines_of(c).size());
         if (c.capture >= 0) {
-            if (down && e.key == Key::escape) c.capture = -1;
-            else if (down && bindable_key(e.key) && !e.as_input) bind_captured(g, c, e.key);
+            if (down && e.key == Key::escape) {
+                c.capture = -1;
+                g.play_sound("menu_back");
+            } else if (down && bindable_key(e.key) && !e.as_input) {
+                bind_captured(g, c, e.key);
+            }
             continue;
         }
+        // Every change of the chosen line is heard, however it was chosen.
+        const auto choose = [&](int line) {
+            if (line != c.choice) g.play_sound("menu_move");
+            c.choice = line;
+        };
         if (e.type == engine::EventType::pointer || e.type == engine::EventType::button_up) {
-            const Layout l = layout_of(g, static_cast<std::size_t>(count));
+            const Layout l = layout_of(c, g);
             const float px = static_cast<float>(e.x), py = static_cast<float>(e.y);
             const int row = static_cast<int>((py - l.y) / l.row);
             const bool inside = px >= l.x && px < l.x + l.w && py >= l.y && row >= 0 && row < count;
-            if (inside) c.choice = row;
+            if (inside) choose(row);
             if (inside && e.type == engine::EventType::button_up && e.button == engine::Button::left) take(g, c);
             continue;
         }
-        if (down && e.key == Key::up) c.choice = (c.choice + count - 1) % count;
-        else if (down && e.key == Key::down) c.choice = (c.choice + 1) % count;
+        if (down && e.key == Key::up) choose((c.choice + count - 1) % count);
+        else if (down && e.key == Key::down) choose((c.choice + 1) % count);
         else if (down && c.page == Page::settings && e.key == Key::left) adjust(g, c, -1);
         else if (down && c.page == Page::settings && e.key == Key::right) adjust(g, c, 1);
         else if (up && (e.key == Key::enter || e.key == Key::space)) take(g, c);
         else if (up && e.key == Key::escape) {
+            g.play_sound("menu_back");
             if (c.page == Page::settings) {
                 c.page = on_level_map(g) ? Page::quit : Page::pause;
                 c.choice = 0;
@@ -215,7 +302,7 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
 }
 
 std::pair<float, float> menu_line_centre(Game& g, int line) {
-    const Layout l = layout_of(g, lines_of(comforts(g)).size());
+    const Layout l = layout_of(comforts(g), g);
     return {l.x + l.w / 2, l.y + l.row * (static_cast<float>(line) + 0.5f)};
 }
 
@@ -223,9 +310,15 @@ void menu_draw(Game& g, engine::Canvas& canvas) {
     const Comforts& c = comforts(g);
     if (c.page == Page::closed) return;
     const std::vector<std::string> lines = lines_of(c);
-    const Layout l = layout_of(g, lines.size());
+    const Layout l = layout_of(c, g);
     canvas.rect(0, 0, static_cast<float>(g.scene_width()), static_cast<float>(g.scene_height()), engine::Colour{0, 0, 0, 140}, true);
-    canvas.rect(l.x, l.y - 10, l.w, l.row * static_cast<float>(lines.size()) + 20, engine::Colour{20, 20, 40, 230}, true);
+    const float lines_h = l.row * static_cast<float>(lines.size());
+    canvas.rect(l.x, l.y - 10, l.w, lines_h + l.help + 20, engine::Colour{20, 20, 40, 230}, true);
+    if (c.page == Page::settings) {
+        canvas.rect(l.x + 8, l.y + lines_h + 4, l.w - 16, 1, engine::Colour{90, 90, 130, 255}, true);
+        draw_centred_text(g, l.x + l.w / 2, l.y + lines_h + 6 + l.help / 2, settings_help(c, settings_line(c.choice)),
+                          engine::Colour{170, 200, 255, 255});
+    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float y = l.y + l.row * static_cast<float>(i);
         const bool chosen = static_cast<int>(i) == c.choice;

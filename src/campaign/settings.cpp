@@ -35,6 +35,7 @@ std::string settings_to_json(const Settings& s) {
     nlohmann::json j;
     j["format"] = format_name;
     j["volume"] = s.volume;
+    j["music_volume"] = s.music_volume;
     j["mute"] = s.mute;
     j["fullscreen"] = s.fullscreen;
     j["scaling"] = s.smooth_scaling ? "smooth" : "integer";
@@ -47,6 +48,7 @@ std::string settings_to_json(const Settings& s) {
     j["keys"] = keys;
     j["buttons"] = buttons;
     j["last_map"] = s.last_map;
+    j["opened_a_level"] = s.opened_a_level;
     return j.dump(2) + "\n";
 }
 
@@ -71,6 +73,18 @@ std::optional<Settings> settings_from_json(std::string_view text) {
     const std::string how = scaling->get<std::string>();
     if (v < 0 || v > 100 || (how != "smooth" && how != "integer")) return std::nullopt;
     s.volume = static_cast<int>(v);
+    // Files from before the music had a volume of its own lack it, and the
+    // mark of a level opened: they keep the defaults.
+    if (const nlohmann::json* opened = text_at("opened_a_level")) {
+        if (!opened->is_boolean()) return std::nullopt;
+        s.opened_a_level = opened->get<bool>();
+    }
+    if (const nlohmann::json* music = text_at("music_volume")) {
+        if (!music->is_number_integer()) return std::nullopt;
+        const auto m = music->get<std::int64_t>();
+        if (m < 0 || m > 100) return std::nullopt;
+        s.music_volume = static_cast<int>(m);
+    }
     s.mute = mute->get<bool>();
     s.fullscreen = full->get<bool>();
     s.smooth_scaling = how == "smooth";

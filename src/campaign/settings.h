@@ -1,4 +1,5 @@
-// The player's settings: sound volume and mute, fullscreen, the scaling of
+// The player's settings: the effects' and the music's volume and the mute,
+// fullscreen, the scaling of
 // the picture, the keys and controller buttons of every game input, and the
 // level map played last. They live in settings.json in the per-user data
 // folder, apart from the progress files.
@@ -41,13 +42,15 @@ inline constexpr std::string_view pad_buttons[] = {
 };
 
 struct Settings {
-    int volume = 80;  // 0..100
+    int volume = 80;        // of the effects, 0..100
+    int music_volume = 60;  // 0..100
     bool mute = false;
     bool fullscreen = false;
     bool smooth_scaling = false;  // false: whole-number steps only
     // By input, in game_inputs order: the keys (key names) and buttons.
     std::vector<std::vector<std::string>> keys, buttons;
     std::string last_map;  // scene name; empty before any map was entered
+    bool opened_a_level = false;  // a level tile has been clicked: the maps stop saying how
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

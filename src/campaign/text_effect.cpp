@@ -38,13 +38,6 @@ constexpr Glyph marks[] = {
     {"!", "fx_exclamation"},  {".", "fx_dot"},        {"?", "fx_question"},    {"^", "fx_caret"},
     {" ", blank},
 };
-// The twelve picture codes show small pictures of the cave's own things.
-constexpr Glyph pictures[] = {
-    {"_B", "o_bomb"},     {"_b", "o_bug_L"},        {"_p", "o_player"}, {"_d", "gem_diamond"},
-    {"_m", "o_magic_wall"}, {"_w", "o_wall"},       {"_r", "o_rock"},   {"_s", "gem_saphire"},
-    {"_h", "o_ghost"},    {"_j", "o_yum_yum"},      {"_k", "o_key_red"}, {"_g", "gem_emerald"},
-};
-
 SceneThing& glyph(engine::Object& o) { return static_cast<SceneThing&>(o); }
 
 void text_create(engine::World& w, engine::Object& o) {
@@ -113,7 +106,7 @@ std::string_view char2sprite_image(std::string_view code) {
     }
     for (const Glyph& g : marks)
         if (g.code == code) return g.picture;
-    for (const Glyph& g : pictures)
+    for (const PictureGlyph& g : picture_glyphs)
         if (g.code == code) return g.picture;
     return blank;
 }

@@ -42,6 +42,7 @@ struct Visit {
     // read, even where rules have changed the grid since.
     Neighbour o_o, o_u, o_l, o_r, o_ol, o_or, o_ul, o_ur;
     bool end_tick = false;  // set when the player has entered an open exit
+    bool amoeba_heard = false;  // amoeba grew this tick, and was heard once
 
     explicit Visit(Game& game);
     // Reads the snapshot around (c, r). A refresh that would read exactly

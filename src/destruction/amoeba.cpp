@@ -106,6 +106,11 @@ void growth(Visit& v, Thing& a) {
     else return;
     g.level_at_x_y_replace_with(c, r, g.kind_ref(strain_of_colour(a.colour).drop), a.owner);
     if (Thing* drop = g.cell(c, r)) drop->die_when_surrounded = a.die_when_surrounded;
+    // However many cells grow in a tick, the growth bubbles once.
+    if (!v.amoeba_heard) {
+        v.amoeba_heard = true;
+        g.play_sound("amoba_grow");
+    }
 }
 
 // An amoeba whose counter has run out leaves the remains of its kind. When

@@ -1,4 +1,4 @@
-// What the world needs from the platform beyond drawing: sound, the modal
+// What the world needs from the platform beyond drawing: sound and music, the modal
 // message box, the millisecond clock and the system's name. The SDL backend
 // and the headless backend each provide one.
 #pragma once
@@ -13,6 +13,11 @@ class Services {
 public:
     virtual ~Services() = default;
     virtual void play_sound(std::string_view name) { (void)name; }
+    // The music theme to loop from now on ("" for none); the same theme
+    // again goes on playing.
+    virtual void play_music(std::string_view theme) { (void)theme; }
+    // The music's volume, 0 to 100, beside the effects' (apply_settings).
+    virtual void set_music_volume(int percent) { (void)percent; }
     // Modal in play; headless runs print the text to standard error and go on.
     virtual void message_box(std::string_view text) { (void)text; }
     // A modal yes-or-no question; true for yes. Without a window there is

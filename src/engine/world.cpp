@@ -830,6 +830,11 @@ void World::play_sound(std::string_view name) {
     services_->play_sound(name);
 }
 
+void World::play_music(std::string_view theme) {
+    music_ = theme;
+    services_->play_music(theme);
+}
+
 void World::show_message(std::string_view text) {
     messages.emplace_back(text);
     services_->message_box(text);

@@ -49,6 +49,7 @@
 #include "engine/object.h"
 #include "engine/particles.h"
 #include "engine/pictures.h"
+#include "engine/music_bank.h"
 #include "engine/sound_bank.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -211,12 +212,18 @@ public:
     // ---- platform-facing facilities ----------------------------------
     Pictures pictures;
     SoundBank sound_bank;  // the effects play_sound names
+    MusicBank music_bank;  // the themes play_music names
     Particles particles;
     FileStore files;
     Random random;
     const InputState& input() const { return input_; }
     std::int64_t millis();
     void play_sound(std::string_view name);
+    // The music from now on: a theme of the music bank, or "" for none. The
+    // same theme asked for again plays on where it is. Music is heard, never
+    // part of the game's state.
+    void play_music(std::string_view theme);
+    const std::string& music() const { return music_; }
     void show_message(std::string_view text);
     // A yes-or-no question put to the user at once (recorded in messages too).
     bool ask(std::string_view question);
@@ -294,6 +301,7 @@ protected:
     virtual void draw_over(Canvas& canvas) { (void)canvas; }
 
 private:
+    std::string music_;  // the theme play_music named last
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;

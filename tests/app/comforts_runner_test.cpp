@@ -54,6 +54,8 @@ nlohmann::json last_dump(const std::string& out) {
 TEST(Settings, RoundTripAndEveryDamageFallsBack) {
     game::Settings s = game::default_settings();
     s.volume = 35;
+    s.music_volume = 20;
+    s.opened_a_level = true;
     s.mute = true;
     s.smooth_scaling = true;
     s.keys[0] = {"j"};
@@ -73,10 +75,22 @@ TEST(Settings, RoundTripAndEveryDamageFallsBack) {
     const std::string damaged[] = {
         "", "{", "[1, 2]", good.substr(0, good.size() / 2), "{\"format\": \"another game\"}",
         changed("\"volume\": 80", "\"volume\": 101"), changed("\"volume\": 80", "\"volume\": \"loud\""),
+        changed("\"music_volume\": 60", "\"music_volume\": -1"), changed("\"music_volume\": 60", "\"music_volume\": 1.5"),
+        changed("\"opened_a_level\": false", "\"opened_a_level\": 0"),
         changed("\"integer\"", "\"blurry\""), changed("\"ctrl\"", "\"escape\""), changed("\"ctrl\"", "\"w\""),
         changed("\"dpleft\"", "\"trigger\""), changed("\"dpleft\"", "\"start\""), changed("\"grab\"", "\"jump\""),
     };
     for (const std::string& text : damaged) EXPECT_FALSE(game::settings_from_json(text)) << text;
+    // A file from before the music's volume and the opened mark keeps the defaults for them.
+    std::string older = good;
+    for (const std::string cut : {"  \"music_volume\": 60,\n", "  \"opened_a_level\": false,\n"}) {
+        const auto at = older.find(cut);
+        ASSERT_NE(at, std::string::npos) << cut;
+        older.erase(at, cut.size());
+    }
+    const auto read_older = game::settings_from_json(older);
+    ASSERT_TRUE(read_older) << older;
+    EXPECT_EQ(*read_older, game::default_settings());
 }
 
 TEST(Settings, ADamagedFileIsReportedOnceAndReplacedLeavingProgressAlone) {

@@ -2,6 +2,7 @@
 // above the play field, never over a cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,43 @@ TEST(HeadUpBar, LiesAboveThePlayFieldAndCoversNoCell) {
         for (int x = 0; x < s->scene_width(); ++x)
             if (shot.pixel(x, y).r > 200) ++lit;
     EXPECT_GT(lit, 50);
+}
+
+
+// The gem shown beside the points is the one the level has most of; the
+// time left flashes over the last ten seconds, lit for the first half of
+// each second.
+TEST(HeadUpBar, ShowsTheLevelsOwnGemAndFlashesTheLastTenSeconds) {
+    struct Gems {
+        const char* row;
+        const char* icon;
+    };
+    for (const Gems c : {Gems{"#P    #", "gem_emerald"}, Gems{"#PSS  #", "gem_saphire"}, Gems{"#PSS.D#", "gem_saphire"},
+                         Gems{"#PSDD #", "gem_diamond"}, Gems{"#P*SD #", "gem_emerald"}}) {
+        fixture::Scene s(caves::scene({"#######", c.row, "#######"}));
+        s->scenes[1].name = "dirt_and_emeralds";
+        EXPECT_EQ(game::head_up_items(s.game()).at(1).icon, c.icon) << c.row;
+    }
+    fixture::Scene s(caves::scene({"####", "#P #", "####"}, "set level_time 12\n"));
+    s->scenes[1].name = "dirt_and_emeralds";
+    const auto time_item = [&] {
+        for (const game::BarItem& i : game::head_up_items(s.game()))
+            if (i.icon == "hud_time") return i;
+        return game::BarItem{};
+    };
+    EXPECT_FALSE(time_item().warning);
+    std::vector<bool> lit;
+    while (s->level_time > 10) s.frames(1);
+    for (int f = 0; f < 2 * s->frame_rate(); ++f) {
+        ASSERT_TRUE(time_item().warning) << s->level_time;
+        lit.push_back(game::warning_lit(s.game()));
+        s.frames(1);
+    }
+    // On and off, half a second each, twice over.
+    int changes = 0;
+    for (std::size_t i = 1; i < lit.size(); ++i) changes += lit[i] != lit[i - 1];
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(std::count(lit.begin(), lit.end(), true), s->frame_rate());
 }
 
 }  // namespace

@@ -99,9 +99,9 @@ TEST(TextEffect, WritesOneGlyphPerFrameWithPictureCodes) {
     const std::vector<std::vector<std::string>> written = {
         {"a=fx_lower_a"},
         {"a=fx_lower_a", "b=fx_lower_b"},
-        {"a=fx_lower_a", "b=fx_lower_b", "_k=o_key_red"},
-        {"a=fx_lower_a", "b=fx_lower_b", "_k=o_key_red", "c=fx_lower_c"},
-        {"a=fx_lower_a", "b=fx_lower_b", "_k=o_key_red", "c=fx_lower_c"},
+        {"a=fx_lower_a", "b=fx_lower_b", "_k=fx_key_red"},
+        {"a=fx_lower_a", "b=fx_lower_b", "_k=fx_key_red", "c=fx_lower_c"},
+        {"a=fx_lower_a", "b=fx_lower_b", "_k=fx_key_red", "c=fx_lower_c"},
     };
     for (const auto& expected : written) {
         s.frames(1);
@@ -144,8 +144,8 @@ TEST(TextEffect, GlyphsPulseAndSwayAroundTheirHome) {
             EXPECT_GE(g.xscale, 2.0f * 0.33f - 1e-4f);
             EXPECT_LE(g.xscale, 2.0f * (1.0f / 3 + 0.33f) + 1e-4f);
             EXPECT_EQ(g.xscale, g.yscale);
-            EXPECT_LE(std::abs(g.x - g.xx), 20.0f);  // the glyph's own width
-            EXPECT_LE(std::abs(g.y - g.yy), 28.0f);  // and height
+            EXPECT_LE(std::abs(g.x - g.xx), 10.0f);  // the glyph's own width
+            EXPECT_LE(std::abs(g.y - g.yy), 14.0f);  // and height
         }
     }
 }
@@ -184,6 +184,37 @@ TEST(TextEffect, TheMapsCreditLinesAreFramedByPictureCodes) {
         EXPECT_EQ(t.substr(0, forward.size()), frame.first) << number;
         EXPECT_EQ(t.substr(t.size() - forward.size()), frame.second) << number;
         EXPECT_NE(t.find('@'), std::string::npos) << "a contact address";
+    }
+}
+
+
+// However its glyphs sway and pulse, each map's credit line stays inside
+// the window and off the map's own buttons. Checked over half a minute of
+// its wobble, every few frames.
+TEST(TextEffect, TheMapsCreditLinesStayInsideTheirMapsAndOffTheirButtons) {
+    campaign_test::Campaign run(campaign_test::fresh_data_dir());
+    for (const char* map : {"Overworld1", "Overworld2"}) {
+        if (run.g().scene().name != map) run.click("o_levelgroup_next");
+        game::Game& g = run.g();
+        ASSERT_EQ(g.scene().name, map);
+        std::vector<engine::World::Area> controls;
+        for (const char* kind : {"o_KILL_SAVEGAME", "o_jump_to_tutorial", "o_levelgroup_next", "o_levelgroup_pre"})
+            for (engine::Object* o : g.objects_of(g.kind_ref(kind))) controls.push_back(g.drawn_area(*o));
+        run.frames(120);  // written out
+        ASSERT_GT(g.count_of(g.kind_ref("o_FX_text")), 60u);
+        const auto w = static_cast<float>(g.scene_width()), h = static_cast<float>(g.scene_height());
+        for (int f = 0; f < 1800; f += 3) {
+            run.frames(3);
+            for (engine::Object* o : g.objects_of(g.kind_ref("o_FX_text"))) {
+                const engine::World::Area a = g.drawn_area(*o);
+                if (a.w <= 0) continue;  // a blank
+                ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= w && a.y + a.h <= h)
+                    << map << " frame " << f << ": a glyph at " << a.x << "," << a.y;
+                for (const engine::World::Area& c : controls)
+                    ASSERT_FALSE(a.x < c.x + c.w && c.x < a.x + a.w && a.y < c.y + c.h && c.y < a.y + a.h)
+                        << map << " frame " << f << ": a glyph at " << a.x << "," << a.y << " over a button";
+            }
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "app/runner.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_run.h"
+#include "campaign/comforts.h"
 #include "campaign/recording_canvas.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
@@ -197,6 +198,7 @@ TEST(LevelMap, ALockedTileOnlySparksAndAnOpenOneOpensItsLevel) {
     EXPECT_EQ(run.g().scene().name, "Overworld1");
     EXPECT_EQ(run.g().level_current, 0);
     EXPECT_GT(run.g().particles.count(), 0u);
+    EXPECT_EQ(run.g().sounds.back(), "no");
     EXPECT_FALSE(std::filesystem::exists(dir / "Overworld1.lvlmap"));
     run.g().level_star2 = 1;
     run.click("o_jump_to_level", 17);  // level 0, open
@@ -429,6 +431,38 @@ TEST(LevelMap, SwitchingMapsStartsTheOtherFromItsOwnFile) {
     EXPECT_EQ(g.scene().name, "Overworld1");
     EXPECT_EQ(g.level_stars_total, 3);
     EXPECT_EQ(run.tile(0)->stars, 3);
+}
+
+// Both maps say how to start until a first level is opened, and never after,
+// in this run or the next.
+TEST(LevelMap, TheMapsSayHowToStartUntilALevelIsOpened) {
+    const auto dir = fresh_data_dir();
+    const auto says = [](game::Game& g) {
+        campaign_test::RecordingCanvas canvas;
+        g.render(canvas);
+        return canvas.texts_of(std::string(game::map_start_line)).size() == 1;
+    };
+    {
+        Campaign run(dir);
+        EXPECT_TRUE(says(run.g()));
+        run.click("o_jump_to_level", 0);  // locked: nothing opened yet
+        EXPECT_TRUE(says(run.g()));
+        run.click("o_levelgroup_next");
+        ASSERT_EQ(run.g().scene().name, "Overworld2");
+        EXPECT_TRUE(says(run.g()));
+        run.click("o_levelgroup_pre");
+        run.click("o_jump_to_level", 17);  // level 0
+        run.finish_level(false, false);
+        ASSERT_EQ(run.g().scene().name, "Overworld1");
+        EXPECT_FALSE(says(run.g()));
+    }
+    // The next run reads its settings before the first map, as the game does.
+    Campaign again(dir, false);
+    game::load_settings(again.g());
+    again.g().goto_scene(1);
+    again.frames(2);
+    ASSERT_EQ(again.g().scene().name, "Overworld1");
+    EXPECT_FALSE(says(again.g()));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Navigation: the carried on-screen buttons and the two keys at the first,
-// a middle and the last scene, the finishing button, the tutorial tiles, and
-// the buttons keeping their place and size relative to each scene.
+// a middle and the last scene, the finishing button, the tutorial tiles and
+// their hover labels, and the buttons keeping their place relative to each
+// scene and their proportions.
 #include <gtest/gtest.h>
 
 #include "campaign/campaign.h"
 #include "campaign/campaign_run.h"
+#include "campaign/recording_canvas.h"
 #include "core/game.h"
 
 namespace {
@@ -107,10 +109,13 @@ TEST(Navigation, ButtonsKeepTheirPlaceAndSizeRelativeToEachScene) {
     button.y = 240;
     button.fields = {{"xscale", "0.5"}};
     first.placed.push_back(button);
-    g.scenes = {first, scene(960, 720), scene(1280, 480), scene(640, 480)};
+    g.scenes = {first, scene(960, 720), scene(1280, 480), scene(1024, 288), scene(640, 480)};
     g.start(0);
     struct Expect { float x, y, xscale, yscale; };
-    const Expect expected[] = {{320, 240, 0.5f, 1}, {480, 360, 0.75f, 1.5f}, {640, 240, 1, 1}, {320, 240, 0.5f, 1}};
+    // In place by each axis, in size by the lesser ratio: a button keeps its
+    // proportions in a wide or a short scene.
+    const Expect expected[] = {
+        {320, 240, 0.5f, 1}, {480, 360, 0.75f, 1.5f}, {640, 240, 0.5f, 1}, {512, 144, 0.3f, 0.6f}, {320, 240, 0.5f, 1}};
     engine::NullCanvas canvas;
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         if (i > 0) {
@@ -124,6 +129,30 @@ TEST(Navigation, ButtonsKeepTheirPlaceAndSizeRelativeToEachScene) {
         EXPECT_FLOAT_EQ(buttons[0]->xscale, expected[i].xscale) << "scene " << i;
         EXPECT_FLOAT_EQ(buttons[0]->yscale, expected[i].yscale) << "scene " << i;
     }
+}
+
+// Over a tutorial tile its hover label names the tutorial it opens, and
+// goes when the pointer leaves.
+TEST(Navigation, TutorialTilesNameTheirTutorialWhileThePointerIsOverThem) {
+    campaign_test::Campaign run(campaign_test::fresh_data_dir());
+    game::Game& g = run.g();
+    const auto labels = [&] {
+        campaign_test::RecordingCanvas canvas;
+        g.render(canvas);
+        std::vector<std::string> out;
+        for (const auto& t : canvas.texts)
+            if (t.text.rfind("Tutorial ", 0) == 0 || t.text.rfind("Welcome", 0) == 0) out.push_back(t.text);
+        return out;
+    };
+    EXPECT_TRUE(labels().empty());
+    const char* expected[] = {"Tutorial digging and rocks", "Welcome to Gleamhollow"};
+    for (int i = 0; i < 2; ++i) {
+        const engine::World::Area a = g.drawn_area(*run.object("o_jump_to_tutorial", i));
+        run.pointer(static_cast<int>(a.x + a.w / 2), static_cast<int>(a.y + a.h / 2));
+        EXPECT_EQ(labels(), std::vector<std::string>{expected[i]}) << i;
+    }
+    run.pointer(5, 5);
+    EXPECT_TRUE(labels().empty());
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // own restart; the level card leaves the level's clock alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "campaign/comforts.h"
+#include "campaign/recording_canvas.h"
 #include "core/level_hash.h"
 #include "player/caves.h"
 
@@ -188,6 +190,94 @@ TEST(Replay, PlaysTheRunAndTakesThePlayersKeysAsItsControls) {
     s.frames(10);
     EXPECT_EQ(s->play_frame_index(), at + 1);
     EXPECT_TRUE(s->paused());
+}
+
+
+// What the settings page hands the sound.
+struct HeardSettings final : engine::Services {
+    int volume = -1, music_volume = -1;
+    void apply_settings(int v, bool, bool, bool) override { volume = v; }
+    void set_music_volume(int percent) override { music_volume = percent; }
+};
+
+// From the pause menu, down to a line of the settings page.
+void open_settings_at(fixture::Scene& s, int line) {
+    tap(s, Key::escape);
+    for (int i = 0; i < 3; ++i) tap(s, Key::down);  // "Settings"
+    tap(s, Key::enter);
+    for (int i = 0; i < line; ++i) tap(s, Key::down);
+}
+
+std::vector<std::string> drawn_texts(fixture::Scene& s) {
+    campaign_test::RecordingCanvas canvas;
+    s->render(canvas);
+    std::vector<std::string> out;
+    for (const auto& t : canvas.texts) out.push_back(t.text);
+    return out;
+}
+
+bool has(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The music has a volume of its own; each line says what it does; every
+// move and every choice is heard.
+TEST(SettingsPage, TheMusicsVolumeIsItsOwnAndEachLineSaysWhatItDoes) {
+    fixture::Scene s(corridor);
+    HeardSettings heard;
+    s->set_services(&heard);
+    s.frames(100);
+    open_settings_at(s, 1);
+    EXPECT_TRUE(has(drawn_texts(s), "Music volume: 60"));
+    EXPECT_TRUE(has(drawn_texts(s), "The music's loudness: Left and Right"));
+    s->sounds.clear();
+    tap(s, Key::right);
+    tap(s, Key::right);
+    EXPECT_EQ(s->comforts->settings.music_volume, 80);
+    EXPECT_EQ(s->comforts->settings.volume, 80);
+    EXPECT_EQ(heard.music_volume, 80);
+    EXPECT_EQ(heard.volume, 80);
+    tap(s, Key::up);
+    tap(s, Key::left);
+    EXPECT_EQ(s->comforts->settings.volume, 70);
+    EXPECT_EQ(heard.volume, 70);
+    EXPECT_EQ(heard.music_volume, 80);
+    EXPECT_TRUE(has(drawn_texts(s), "The sound effects' loudness: Left and Right"));
+    EXPECT_EQ(std::count(s->sounds.begin(), s->sounds.end(), "menu_move"), 4);  // two steps, a line up, one step
+    s->set_services(nullptr);
+}
+
+// A key chosen for an input joins its keys (the arrows and WASD stay); the
+// same key chosen again leaves it; "Reset to defaults" brings every setting
+// back.
+TEST(SettingsPage, AChosenKeyIsAddedOrRemovedAndTheDefaultsComeBack) {
+    fixture::Scene s(corridor);
+    s.frames(100);
+    open_settings_at(s, 5);  // "Key left"
+    const auto choose_key = [&](Key k) {
+        tap(s, Key::enter);
+        ASSERT_TRUE(has(drawn_texts(s), "Key left: press a key"));
+        tap(s, k);
+    };
+    choose_key(Key::j);
+    EXPECT_EQ(s->comforts->settings.keys[0], (std::vector<std::string>{"left", "a", "j"}));
+    for (Key k : {Key::left, Key::a, Key::j}) EXPECT_EQ(s->key_bindings()[static_cast<std::size_t>(k)], Key::left);
+    choose_key(Key::a);
+    EXPECT_EQ(s->comforts->settings.keys[0], (std::vector<std::string>{"left", "j"}));
+    EXPECT_NE(s->key_bindings()[static_cast<std::size_t>(Key::a)], Key::left);
+    // A key of another input moves over to this one.
+    choose_key(Key::d);
+    EXPECT_EQ(s->comforts->settings.keys[0], (std::vector<std::string>{"left", "j", "d"}));
+    EXPECT_EQ(s->comforts->settings.keys[1], (std::vector<std::string>{"right"}));
+    tap(s, Key::down);  // "Key right", and on down to "Reset to defaults"
+    for (int i = 6; i < 17; ++i) tap(s, Key::down);
+    ASSERT_TRUE(has(drawn_texts(s), "Every setting back as it was at first"));
+    tap(s, Key::enter);
+    game::Settings expected = game::default_settings();
+    expected.last_map = s->comforts->settings.last_map;
+    EXPECT_EQ(s->comforts->settings, expected);
+    EXPECT_EQ(s->key_bindings()[static_cast<std::size_t>(Key::a)], Key::left);
+    EXPECT_EQ(s->key_bindings()[static_cast<std::size_t>(Key::j)], Key::j);
 }
 
 }  // namespace

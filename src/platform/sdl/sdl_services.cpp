@@ -1,76 +1,96 @@
-// SdlServices: each sound is loaded on first use and kept; a name without a
-// loadable file is remembered too, so it costs one look and one message.
+// SdlServices: the audio device's callback mixes; a thread of the services'
+// own makes each music theme the first time it is wanted.
 #include "platform/sdl/sdl_services.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <iostream>
+#include <mutex>
+#include <set>
+#include <thread>
 
+#include "engine/audio_mixer.h"
 #include "engine/types.h"
-#include "platform/sdl/effect_mixer.h"
 
 namespace platform {
 
 struct SdlServices::Impl {
-    std::filesystem::path assets;
     SDL_Window* window = nullptr;
     std::function<void(std::string_view)> modal;
     std::function<bool(std::string_view)> question;
     bool started_audio = false;  // we started SDL's audio, so we stop it
-    bool mixer_open = false;
+    SDL_AudioDeviceID device = 0;
     std::function<void(bool fullscreen, bool smooth)> display_changed;
-    // nullptr: the sound has no loadable file.
-    engine::TextMap<Mix_Chunk*> chunks;
-    engine::SoundBank* bank = nullptr;
-    EffectMixer mixer;
-    bool hooked = false;
+    engine::SoundBank* sounds = nullptr;
+    engine::MusicBank* music = nullptr;
+    engine::AudioMixer mixer;
+    std::set<std::string, std::less<>> unknown_sounds;  // each reported once
+
+    // The theme wanted now, and the thread that makes it when it is not
+    // made yet. The thread starts with the first theme wanted.
+    std::mutex wanted_lock;
+    std::condition_variable wanted_changed;
+    std::string wanted;
+    bool stopping = false;
+    std::thread maker;
 
     static void mix(void* self, Uint8* stream, int bytes) {
-        static_cast<EffectMixer*>(self)->mix(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
+        static_cast<engine::AudioMixer*>(self)->mix(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
     }
 
-    Mix_Chunk* load(std::string_view name) {
-        for (const char* extension : {".wav", ".ogg"}) {
-            const std::filesystem::path file = assets / "sounds" / (std::string(name) + extension);
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec)) continue;
-            if (Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str())) return chunk;
-            std::cerr << "gleamhollow: cannot load sound " << file.string() << ": " << Mix_GetError() << '\n';
-            return nullptr;
+    bool known_theme(std::string_view theme) const {
+        const auto& themes = music->themes();
+        return std::find(themes.begin(), themes.end(), theme) != themes.end();
+    }
+
+    void make_music() {
+        std::unique_lock<std::mutex> hold(wanted_lock);
+        while (true) {
+            wanted_changed.wait(hold, [&] { return stopping || (!wanted.empty() && !music->ready(wanted)); });
+            if (stopping) return;
+            const std::string theme = wanted;
+            hold.unlock();
+            const engine::MusicTrack* track = music->find(theme);
+            hold.lock();
+            if (wanted == theme) mixer.play_music(track);
         }
-        std::cerr << "gleamhollow: no sound file for \"" << name << "\" in " << (assets / "sounds").string()
-                  << "; it stays silent\n";
-        return nullptr;
     }
 };
 
-SdlServices::SdlServices(std::filesystem::path assets) : impl_(std::make_unique<Impl>()) {
-    impl_->assets = std::move(assets);
+SdlServices::SdlServices() : impl_(std::make_unique<Impl>()) {
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         impl_->started_audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!impl_->started_audio) return;
     }
-    Mix_Init(MIX_INIT_OGG);
-    // Exactly the effects' rate and 16-bit stereo, which the effect mixer
-    // writes; SDL converts for the device.
-    impl_->mixer_open = Mix_OpenAudioDevice(engine::SoundBank::sample_rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
-    if (impl_->mixer_open) {
-        Mix_AllocateChannels(16);
-        Mix_HookMusic(&Impl::mix, &impl_->mixer);
-        impl_->hooked = true;
+    // Exactly the game's rate and 16-bit stereo, which the mixer writes;
+    // SDL converts for the device.
+    SDL_AudioSpec want{};
+    want.freq = engine::SoundBank::sample_rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &Impl::mix;
+    want.userdata = &impl_->mixer;
+    impl_->device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (impl_->device == 0) {
+        std::cerr << "gleamhollow: no sound: " << SDL_GetError() << '\n';
+        return;
     }
+    SDL_PauseAudioDevice(impl_->device, 0);
 }
 
 SdlServices::~SdlServices() {
-    if (impl_->hooked) Mix_HookMusic(nullptr, nullptr);
-    for (auto& [name, chunk] : impl_->chunks) {
-        if (chunk) Mix_FreeChunk(chunk);
+    {
+        std::lock_guard<std::mutex> hold(impl_->wanted_lock);
+        impl_->stopping = true;
     }
-    if (impl_->mixer_open) Mix_CloseAudio();
-    Mix_Quit();
+    impl_->wanted_changed.notify_all();
+    if (impl_->maker.joinable()) impl_->maker.join();
+    // The callback stops before the mixer it fills goes.
+    if (impl_->device != 0) SDL_CloseAudioDevice(impl_->device);
     if (impl_->started_audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -86,32 +106,44 @@ void SdlServices::apply_settings(int volume, bool mute, bool fullscreen, bool sm
     if (impl_->display_changed) impl_->display_changed(fullscreen, smooth_scaling);
 }
 
-bool SdlServices::audio_open() const { return impl_->mixer_open; }
+bool SdlServices::audio_open() const { return impl_->device != 0; }
 
-void SdlServices::set_sound_bank(engine::SoundBank* bank) { impl_->bank = bank; }
-// Sound files play on SDL_mixer's channels, which follow the same setting.
-void SdlServices::set_volume(int percent) {
-    impl_->mixer.set_volume(percent);
-    if (impl_->mixer_open) Mix_Volume(-1, impl_->mixer.muted() ? 0 : impl_->mixer.volume() * MIX_MAX_VOLUME / 100);
+void SdlServices::set_banks(engine::SoundBank* sounds, engine::MusicBank* music) {
+    impl_->sounds = sounds;
+    impl_->music = music;
 }
-void SdlServices::toggle_mute() {
-    impl_->mixer.set_muted(!impl_->mixer.muted());
-    set_volume(impl_->mixer.volume());
-}
+void SdlServices::set_volume(int percent) { impl_->mixer.set_volume(percent); }
+void SdlServices::set_music_volume(int percent) { impl_->mixer.set_music_volume(percent); }
+void SdlServices::toggle_mute() { impl_->mixer.set_muted(!impl_->mixer.muted()); }
 bool SdlServices::muted() const { return impl_->mixer.muted(); }
 
 void SdlServices::play_sound(std::string_view name) {
-    if (!impl_->mixer_open || name.empty()) return;
-    if (impl_->bank) {
-        if (const engine::SoundBank::Samples* samples = impl_->bank->find(name)) {
-            impl_->mixer.start(samples);
-            return;
-        }
+    if (impl_->device == 0 || name.empty() || !impl_->sounds) return;
+    if (const engine::SoundBank::Samples* samples = impl_->sounds->find(name)) {
+        impl_->mixer.start(samples);
+        return;
     }
-    auto it = impl_->chunks.find(name);
-    if (it == impl_->chunks.end()) it = impl_->chunks.emplace(std::string(name), impl_->load(name)).first;
-    // With every channel busy the sound is dropped: better than cutting one off.
-    if (it->second) Mix_PlayChannel(-1, it->second, 0);
+    if (impl_->unknown_sounds.insert(std::string(name)).second)
+        std::cerr << "gleamhollow: there is no sound \"" << name << "\"; it stays silent\n";
+}
+
+void SdlServices::play_music(std::string_view theme) {
+    if (impl_->device == 0 || !impl_->music) return;
+    std::lock_guard<std::mutex> hold(impl_->wanted_lock);
+    if (theme == impl_->wanted) return;
+    impl_->wanted = impl_->known_theme(theme) ? std::string(theme) : std::string();
+    if (impl_->wanted.empty()) {
+        impl_->mixer.play_music(nullptr);
+        return;
+    }
+    // Made already: it starts now. Otherwise the old theme plays on until
+    // the new one is ready.
+    if (const engine::MusicTrack* track = impl_->music->ready(impl_->wanted)) {
+        impl_->mixer.play_music(track);
+        return;
+    }
+    if (!impl_->maker.joinable()) impl_->maker = std::thread([this] { impl_->make_music(); });
+    impl_->wanted_changed.notify_all();
 }
 
 void SdlServices::set_modal(std::function<void(std::string_view)> modal) { impl_->modal = std::move(modal); }

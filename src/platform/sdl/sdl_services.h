@@ -1,18 +1,19 @@
-// The platform services of a played game: sounds through SDL_mixer, the
-// modal message box (the window's own, see set_modal), SDL's millisecond
-// clock and the system's name.
-// A sound is the world's own synthesised effect of that name, played through
-// the effect mixer; failing that, a sound file of that name. Sound is a
-// nicety: with no audio device, or a sound missing, the game plays on in
-// silence.
+// The platform services of a played game: sound and music through SDL's own
+// audio device, fed by the game's mixer (engine::AudioMixer); the modal
+// message box (the window's own, see set_modal), SDL's millisecond clock and
+// the system's name.
+// A sound is the world's own synthesised effect of that name; a music theme
+// is made on a thread of its own the first time it is wanted and starts as
+// soon as it is ready. Sound is a nicety: with no audio device, or a sound
+// missing, the game plays on in silence.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/music_bank.h"
 #include "engine/services.h"
 #include "engine/sound_bank.h"
 
@@ -22,9 +23,8 @@ namespace platform {
 
 class SdlServices final : public engine::Services {
 public:
-    // assets: the folder holding sounds/NAME.wav or sounds/NAME.ogg. Opens
-    // the audio device (starting SDL's audio if nobody has yet).
-    explicit SdlServices(std::filesystem::path assets);
+    // Opens the audio device (starting SDL's audio if nobody has yet).
+    SdlServices();
     ~SdlServices() override;
     SdlServices(const SdlServices&) = delete;
     SdlServices& operator=(const SdlServices&) = delete;
@@ -37,13 +37,16 @@ public:
     // Asks a yes-or-no question modally in the window, likewise.
     void set_question(std::function<bool(std::string_view)> question);
     bool audio_open() const;
-    // The effects played by name; must outlive the services.
-    void set_sound_bank(engine::SoundBank* bank);
+    // The effects and the music played by name; both must outlive the
+    // services.
+    void set_banks(engine::SoundBank* sounds, engine::MusicBank* music);
     void set_volume(int percent);  // 0 to 100
+    void set_music_volume(int percent) override;
     void toggle_mute();
     bool muted() const;
 
     void play_sound(std::string_view name) override;
+    void play_music(std::string_view theme) override;
     void message_box(std::string_view text) override;
     bool ask(std::string_view question) override;
     std::int64_t real_millis() override;

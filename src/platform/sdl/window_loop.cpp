@@ -173,13 +173,15 @@ class WindowRun {
 public:
     WindowRun(engine::World& world, SDL_Window* window, SDL_Renderer* renderer,
               const std::filesystem::path& assets, const WindowOptions& options)
-        : world_(world), window_(window), renderer_(renderer), options_(options), services_(assets),
+        : world_(world), window_(window), renderer_(renderer), options_(options),
           canvas_(renderer, world.pictures, assets), services_before_(world.services()) {
         services_.set_window(window);
         services_.set_modal([this](std::string_view text) { show_modal(text); });
-        // The effects are made now, not at the first sound of play.
+        // The effects are made now, not at the first sound of play; the
+        // music the game has asked for already starts once it is made.
         world.sound_bank.all();
-        services_.set_sound_bank(&world.sound_bank);
+        services_.set_banks(&world.sound_bank, &world.music_bank);
+        services_.play_music(world.music());
         canvas_.set_bar_height(engine::head_up_bar_height);
         drawn_.set_bar_height(canvas_.bar_height());
         shown_.set_bar_height(canvas_.bar_height());
@@ -197,6 +199,7 @@ public:
 
     void run(const std::string& title);
     void set_volume(int percent) { services_.set_volume(percent); }
+    void set_music_volume(int percent) { services_.set_music_volume(percent); }
     void set_smooth(bool smooth) {
         smooth_ = smooth;
         canvas_.set_smooth_scaling(smooth);
@@ -606,6 +609,7 @@ int run_window(engine::World& world, const WindowOptions& options) {
     SDL_RenderSetLogicalSize(renderer.get(), world.scene_width(), world.scene_height() + engine::head_up_bar_height);
     WindowRun run(world, window.get(), renderer.get(), assets, options);
     run.set_volume(options.volume);
+    run.set_music_volume(options.music_volume);
     if (options.muted) run.toggle_mute();
     run.set_smooth(options.smooth);
     run.run(options.title);

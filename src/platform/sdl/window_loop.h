@@ -26,6 +26,7 @@ struct WindowOptions {
     // ...) stands for; empty or Key::none: the button's own default.
     std::function<engine::Key(std::string_view)> pad_input;
     int volume = 100;              // of the sound effects, 0 to 100
+    int music_volume = 100;        // of the music, 0 to 100
     bool muted = false;
     // Smooth scaling; otherwise the picture is scaled by whole factors
     // whenever the window is at least the scene's size.
