@@ -55,6 +55,12 @@ test("the page boots by itself to the first level map, scaled to the window by a
     });
     assert.equal(r.factor, 1);
     assert.equal(r.left, r.right);
+
+    // The first key lets the page sound: the map's music, made in the
+    // worker, plays through the game's mixer.
+    await game.page.keyboard.press("Shift");
+    await game.page.waitForFunction(() => GH.sound.played.heard > 5, null, { timeout: 20000 });
+    assert.ok((await game.page.evaluate(() => GH.sound.played.themes)).includes("map"));
   }, { stepped: false }));
 
 test("a click on the tile of level 0 opens level 3, and Escape there opens the pause menu", () =>

@@ -171,7 +171,8 @@ WebRun::WebRun() : game_(booted_game()), services_(game_->sound_bank), canvas_(g
     game::Game& g = *game_;
     const game::Settings& settings = g.comforts->settings;
     services_.set_volume(settings.volume);
-    if (settings.mute) services_.toggle_mute();
+    services_.set_muted(settings.mute);
+    services_.set_music_volume(settings.music_volume);
     canvas_.set_smooth_scaling(settings.smooth_scaling);
     services_.set_on_scaling([this](bool smooth) {
         canvas_.set_smooth_scaling(smooth);
@@ -266,6 +267,7 @@ void WebRun::flush_if_written() {
 void WebRun::loop() {
     if (ended_) return;
     const double now = emscripten_get_now();
+    services_.pump_audio();
     if (stepped_) {
         if (stale_) present();
         return;

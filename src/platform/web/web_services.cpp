@@ -1,4 +1,5 @@
-// WebServices: sounds by number on the page, messages through the run.
+// WebServices: the game's mixer fills the page's audio a little ahead of
+// what it plays; messages go through the run.
 #include "platform/web/web_services.h"
 
 #include <emscripten.h>
@@ -7,33 +8,60 @@ namespace platform {
 
 namespace {
 
-EM_JS(void, gh_add_sound, (int number, const std::int16_t* samples, int count, int rate), {
-    GH.sound.add(number, HEAP16.subarray(samples >> 1, (samples >> 1) + count), rate);
+// The next theme the worker has made: its frames (0: none waiting), its name
+// copied into name (room for capacity bytes).
+EM_JS(int, gh_theme_waiting, (char* name, int capacity), { return GH.sound.themeWaiting(name, capacity); });
+// Copies the waiting theme's samples to out and lets go of it.
+EM_JS(void, gh_take_theme, (std::int16_t* out), { GH.sound.takeTheme(HEAP16, out >> 1); });
+// Frames of audio the page wants now to stay ahead (0 while it cannot play).
+EM_JS(int, gh_audio_wanted, (int rate), { return GH.sound.wanted(rate); });
+EM_JS(void, gh_audio_queue, (const std::int16_t* samples, int frames, int rate), {
+    GH.sound.queue(HEAP16.subarray(samples >> 1, (samples >> 1) + 2 * frames), frames, rate);
 });
-EM_JS(void, gh_play_sound, (int number), { GH.sound.play(number); });
-EM_JS(void, gh_sound_volume, (double gain), { GH.sound.volume(gain); });
 EM_JS(void, gh_fullscreen, (int on), { GH.fullscreen(on); });
 EM_JS(int, gh_touch_first, (), { return GH.touchFirst() ? 1 : 0; });
 
 }  // namespace
 
-WebServices::WebServices(engine::SoundBank& bank) {
-    int number = 0;
-    for (const auto& [name, samples] : bank.all()) {
-        sound_numbers_.emplace(name, number);
-        gh_add_sound(number, samples.data(), static_cast<int>(samples.size()), engine::SoundBank::sample_rate);
-        ++number;
-    }
-    send_volume();
-}
+WebServices::WebServices(engine::SoundBank& sounds) : sounds_(sounds) {}
 
 void WebServices::set_modal(std::function<void(std::string_view)> message, std::function<bool(std::string_view)> question) {
     message_ = std::move(message);
     question_ = std::move(question);
 }
 
+void WebServices::pump_audio() {
+    char name[64];
+    while (const int frames = gh_theme_waiting(name, static_cast<int>(sizeof name))) {
+        auto theme = std::make_unique<Theme>();
+        theme->name = name;
+        theme->track.samples.resize(static_cast<std::size_t>(frames) * 2);
+        gh_take_theme(theme->track.samples.data());
+        const bool wanted = theme->name == wanted_;
+        themes_.push_back(std::move(theme));
+        if (wanted) mixer_.play_music(&themes_.back()->track);
+    }
+    const int rate = engine::SoundBank::sample_rate;
+    const int wanted_frames = gh_audio_wanted(rate);
+    if (wanted_frames <= 0) return;
+    mixed_.resize(static_cast<std::size_t>(wanted_frames) * 2);
+    mixer_.mix(mixed_.data(), wanted_frames);
+    gh_audio_queue(mixed_.data(), wanted_frames, rate);
+}
+
 void WebServices::play_sound(std::string_view name) {
-    if (auto it = sound_numbers_.find(name); it != sound_numbers_.end()) gh_play_sound(it->second);
+    if (const engine::SoundBank::Samples* samples = sounds_.find(name)) mixer_.start(samples);
+}
+
+void WebServices::play_music(std::string_view theme) {
+    if (theme == wanted_) return;  // the same theme plays on
+    wanted_ = theme;
+    if (theme.empty()) {
+        mixer_.play_music(nullptr);
+        return;
+    }
+    for (const auto& t : themes_)
+        if (t->name == theme) mixer_.play_music(&t->track);
 }
 
 void WebServices::message_box(std::string_view text) {
@@ -46,25 +74,13 @@ std::int64_t WebServices::real_millis() {
     return frame_time_ ? -1 : static_cast<std::int64_t>(emscripten_get_now());
 }
 
-// The game's touch behaviour (the editor's cursor) keys on this name; a
-// browser whose first pointer is a finger counts as such a system.
+// The game's touch behaviour keys on this name; a browser whose pointer is
+// a finger counts as such a system.
 std::string WebServices::os_name() { return gh_touch_first() ? "android" : "web"; }
 
-void WebServices::set_volume(int percent) {
-    volume_ = percent < 0 ? 0 : percent > 100 ? 100 : percent;
-    send_volume();
-}
-
-void WebServices::toggle_mute() {
-    muted_ = !muted_;
-    send_volume();
-}
-
-void WebServices::send_volume() const { gh_sound_volume(muted_ ? 0.0 : volume_ / 100.0); }
-
 void WebServices::apply_settings(int volume, bool mute, bool fullscreen, bool smooth_scaling) {
-    muted_ = mute;
-    set_volume(volume);
+    mixer_.set_volume(volume);
+    mixer_.set_muted(mute);
     gh_fullscreen(fullscreen ? 1 : 0);
     if (on_scaling_) on_scaling_(smooth_scaling);
 }
