@@ -43,9 +43,11 @@ try {
   // The first map for three seconds of the page's own frames.
   await game.call("gleamhollow_frame_costs", ["number"], [1]);
   await game.page.waitForTimeout(3000);
-  const idle = JSON.parse(await game.call("gleamhollow_frame_costs", ["number"], [1]));
+  const idleCosts = JSON.parse(await game.call("gleamhollow_frame_costs", ["number"], [1]));
+  const idle = idleCosts.frame;
   console.log(`first map, live: ${idle.frames} frames, median ${fmt(idle.median_ms)}, p95 ${fmt(idle.p95_ms)}, ` +
               `max ${fmt(idle.max_ms)}`);
+  console.log(`  of which painting: median ${fmt(idleCosts.painting.median_ms)}, p95 ${fmt(idleCosts.painting.p95_ms)}`);
   await game.page.close();
 
   // A level played from its solution, every frame drawn.
@@ -56,14 +58,16 @@ try {
   await stepped.until(s => s.scene === "dirt_and_emeralds" && !s.pending);
   await stepped.call("gleamhollow_frame_costs", ["number"], [1]);
   await playScript(stepped, await readFile(join(source, "levels/solutions/dirt_and_emeralds.all.input"), "utf8"));
-  const play = JSON.parse(await stepped.call("gleamhollow_frame_costs", ["number"], [1]));
+  const playCosts = JSON.parse(await stepped.call("gleamhollow_frame_costs", ["number"], [1]));
+  const play = playCosts.frame;
   console.log(`dirt_and_emeralds played: ${play.frames} frames, median ${fmt(play.median_ms)}, ` +
               `p95 ${fmt(play.p95_ms)}, max ${fmt(play.max_ms)}`);
+  console.log(`  of which painting: median ${fmt(playCosts.painting.median_ms)}, p95 ${fmt(playCosts.painting.p95_ms)}`);
   // The floor: the first map's frames in the same page.
   await stepped.frames(120);
   await stepped.call("gleamhollow_frame_costs", ["number"], [1]);
   await stepped.frames(600);
-  const floor = JSON.parse(await stepped.call("gleamhollow_frame_costs", ["number"], [1]));
+  const floor = JSON.parse(await stepped.call("gleamhollow_frame_costs", ["number"], [1])).frame;
   console.log(`floor (the first map, stepped): median ${fmt(floor.median_ms)}; played / floor: ` +
               `${(play.median_ms / Math.max(floor.median_ms, 0.001)).toFixed(1)} x`);
 } finally {

@@ -123,7 +123,11 @@ public:
     int run_frames(int count);   // the stepped page's frames
     game::Game& game() { return *game_; }
     const FrameCosts& costs() const { return costs_; }
-    void clear_costs() { costs_.clear(); }
+    const FrameCosts& paint_costs() const { return paint_costs_; }
+    void clear_costs() {
+        costs_.clear();
+        paint_costs_.clear();
+    }
 
 private:
     void take_events();
@@ -145,7 +149,7 @@ private:
     bool stale_ = true;
     double last_ms_ = -1, due_ = 0;
     std::uint64_t flushed_changes_ = 0;
-    FrameCosts costs_;
+    FrameCosts costs_, paint_costs_;  // all the work of a shown frame; its painting alone
 };
 
 std::unique_ptr<game::Game> booted_game() {
@@ -251,7 +255,9 @@ void WebRun::frames(int count) {
 
 void WebRun::present() {
     if (stale_ || !(drawn_ == shown_)) {
+        const double start = emscripten_get_now();
         drawn_.replay(canvas_);
+        paint_costs_.add(emscripten_get_now() - start);
         std::swap(drawn_, shown_);
         stale_ = false;
         gh_presented();
@@ -428,10 +434,12 @@ EMSCRIPTEN_KEEPALIVE const char* gleamhollow_areas(const char* kind_name) {
     return platform::answer_text.c_str();
 }
 
-// The game's own work per shown frame so far; a non-zero argument starts
-// the count afresh.
+// The game's own work per shown frame so far (all of it, and the painting
+// of the frames that changed); a non-zero argument starts the count afresh.
 EMSCRIPTEN_KEEPALIVE const char* gleamhollow_frame_costs(int restart) {
-    platform::answer_text = page_run ? page_run->costs().summary().dump() : "null";
+    platform::answer_text = page_run ? nlohmann::json{{"frame", page_run->costs().summary()},
+                                                      {"painting", page_run->paint_costs().summary()}}.dump()
+                                     : "null";
     if (page_run && restart) page_run->clear_costs();
     return platform::answer_text.c_str();
 }
