@@ -24,6 +24,8 @@ struct Options {
     std::string dump;           // "-" for standard output
     std::string dump_every;     // "", "tick" or "frame"
     std::string screenshot;
+    std::string pictures_dir;   // headless: a picture of the window every few frames, into this folder
+    std::int64_t picture_every = 1;
     std::string levels_dir;
     bool speed = false;         // headless: report frames per second of real time
     std::string frame_stats;    // window: where to write the frame timings at exit

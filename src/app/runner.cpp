@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -234,6 +236,28 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     std::int64_t visit_ticks = 0;
     std::vector<engine::InputEvent> events;
     bool reached = !options.ticks;
+    // --pictures: what the window would show, every few frames, as
+    // DIR/frame_NNNNNN.png (for an animation of a run).
+    std::unique_ptr<platform::OffscreenRenderer> pictures;
+    const auto take_picture = [&](std::int64_t frame) -> bool {
+        if (!pictures || pictures->width() != g.scene_width() ||
+            pictures->height() != g.scene_height() + engine::head_up_bar_height) {
+            pictures = std::make_unique<platform::OffscreenRenderer>(
+                g.scene_width(), g.scene_height() + engine::head_up_bar_height, g.pictures, platform::find_assets_dir());
+            pictures->canvas().set_bar_height(engine::head_up_bar_height);
+        }
+        g.render(pictures->canvas());
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%06lld.png", static_cast<long long>(frame));
+        std::string why;
+        if (pictures->save_png(std::filesystem::path(options.pictures_dir) / name, why)) return true;
+        err << "cannot write a picture into " << options.pictures_dir << ": " << why << "\n";
+        return false;
+    };
+    if (!options.pictures_dir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.pictures_dir, ec);
+    }
     const auto started = std::chrono::steady_clock::now();
     std::int64_t frames_run = 0;
     for (std::int64_t f = 0; f < frame_limit; ++f, ++frames_run) {
@@ -249,6 +273,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
             visit_ticks = g.ticks_in_visit;
         }
         g.run_unseen_frame(events);
+        if (!options.pictures_dir.empty() && f % options.picture_every == 0 && !take_picture(f)) return 1;
         if (options.via_map && via_map_stage == 2 && g.scene_number() != script_scene) {
             via_map_stage = 3;
             reached = true;

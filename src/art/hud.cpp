@@ -34,8 +34,10 @@ std::string_view counted_gem(const Game& g) {
     // From the cheapest to the dearest, as the ties go.
     static constexpr std::string_view gems[] = {"gem_emerald", "gem_saphire", "gem_rubin", "gem_diamond"};
     int placed[std::size(gems)] = {};
+    const auto w = static_cast<float>(g.scene_width()), h = static_cast<float>(g.scene_height());
     for (const engine::PlacedObject& p : g.scene().placed) {
-        if (!p.kind) continue;
+        // Things placed off the scene are templates (a yam-yam's contents), not the level's.
+        if (!p.kind || p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
         const auto& k = static_cast<const GameKind&>(*p.kind);
         for (std::size_t i = 0; i < std::size(gems); ++i)
             if (k.name == gems[i] || k.prototype.string_content == gems[i]) ++placed[i];

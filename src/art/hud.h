@@ -28,7 +28,8 @@ std::vector<BarItem> head_up_items(const Game& g);
 
 // The gem the level's gem points are mostly made of: of the gems placed in
 // the scene, in walls, nuts and floaters too, the kind placed most often
-// (the cheaper one of a tie); emeralds where none is placed.
+// (the cheaper one of a tie); emeralds where none is placed. Templates
+// placed off the scene (a yam-yam's contents) do not count.
 std::string_view counted_gem(const Game& g);
 
 // Whether a warning item is lit in this frame: for the first half of each

@@ -2,6 +2,7 @@
 // screenshot, as tests and level designers use them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,34 @@ TEST(Runner, AFrameCountStopsTheRunAndTheScreenshotIsAPng) {
     char magic[4] = {};
     png.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+// --pictures: the window's picture every few frames, named by its frame,
+// each the last picture of its frame, for an animation of a run.
+TEST(Runner, PicturesEveryFewFramesAreWhatTheScreenshotShows) {
+    const auto scene = write("cave.scene", cave);
+    const auto dir = work_dir() / "pictures";
+    std::filesystem::remove_all(dir);
+    const auto shot = work_dir() / "last.png";
+    const Outcome r = run({"--headless", "--scene", scene.string(), "--frames", "25", "--pictures", dir.string(),
+                           "--picture-every", "8", "--screenshot", shot.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"frame_000000.png", "frame_000008.png", "frame_000016.png",
+                                               "frame_000024.png"}));
+    const auto bytes = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // The last frame's picture is the run's screenshot.
+    EXPECT_EQ(bytes(dir / "frame_000024.png"), bytes(shot));
+    EXPECT_NE(bytes(dir / "frame_000000.png"), bytes(shot));
+    app::Options options;
+    EXPECT_EQ(app::parse_options({"--headless", "--pictures", "p", "--picture-every", "0"}, options),
+              "option --picture-every needs at least 1");
+    EXPECT_EQ(app::parse_options({"--pictures", "p"}, options), "option --pictures needs --headless");
 }
 
 TEST(Runner, TheClockRestartsTheSceneAndTheDumpCountsRestarts) {

@@ -92,7 +92,8 @@ TEST(HeadUpBar, ShowsTheLevelsOwnGemAndFlashesTheLastTenSeconds) {
     };
     for (const Gems c : {Gems{"#P    #", "gem_emerald"}, Gems{"#PSS  #", "gem_saphire"}, Gems{"#PSS.D#", "gem_saphire"},
                          Gems{"#PSDD #", "gem_diamond"}, Gems{"#P*SD #", "gem_emerald"}}) {
-        fixture::Scene s(caves::scene({"#######", c.row, "#######"}));
+        // A yam-yam's contents, placed off the scene, are no gems of the level.
+        fixture::Scene s(caves::scene({"#######", c.row, "#######"}, "put gem_rubin 1 -5\nput gem_rubin 2 -5\nput gem_rubin 3 -5\n"));
         s->scenes[1].name = "dirt_and_emeralds";
         EXPECT_EQ(game::head_up_items(s.game()).at(1).icon, c.icon) << c.row;
     }
