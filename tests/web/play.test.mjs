@@ -5,7 +5,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { mkdtemp, readFile, rm } from "node:fs/promises";
+import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
@@ -82,7 +82,7 @@ test("a click on the tile of level 0 opens level 3, and Escape there opens the p
   }));
 
 test("a shipped solution played as key presses leaves through the exit in the desktop's state, " +
-     "and the map keeps its stars across a reload", () =>
+     "and the map keeps its stars across a reload, in a file the desktop game reads alike", () =>
   withGame(async (game, browser) => {
     const solution = join(source, "levels/solutions/dirt_and_emeralds.all.input");
     await openLevel(game, 0, "dirt_and_emeralds");
@@ -104,6 +104,23 @@ test("a shipped solution played as key presses leaves through the exit in the de
     assert.equal((await game.tile(0)).stars, 3);
     assert.equal((await game.status()).stars_total, 3);
     await game.page.evaluate(() => GH.storage.settled());
+
+    // The progress file the page stored is the desktop's format: the
+    // desktop game reads the same stars from it.
+    const stored = await game.page.evaluate(() => Array.from(Module.FS.readFile("/data/Overworld1.lvlmap")));
+    const desktop = await mkdtemp(join(tmpdir(), "gleamhollow-native-"));
+    try {
+      await writeFile(join(desktop, "Overworld1.lvlmap"), Buffer.from(stored));
+      const { stdout } = await run(nativeBinary, ["--headless", "--scene", "Overworld1", "--frames", "3",
+                                                  "--data-dir", desktop, "--dump", "-"],
+                                   { env: { ...process.env, SDL_AUDIODRIVER: "dummy" }, maxBuffer: 1 << 26 });
+      const state = JSON.parse(stdout.trim().split("\n").pop());
+      assert.deepEqual(state.messages, []);
+      assert.equal(state.globals.level_stars_total, 3);
+      assert.equal(state.objects.find(o => o.kind === "o_jump_to_level" && o.level_no === 0).stars, 3);
+    } finally {
+      await rm(desktop, { recursive: true, force: true });
+    }
     await game.page.reload();
     const again = await openGame(browser, { page: game.page });
     await again.until(onMap);
