@@ -61,6 +61,7 @@ struct Comforts {
     // ---- the menu ------------------------------------------------------
     enum class Page { closed, pause, quit, settings } page = Page::closed;
     int choice = 0;
+    int first_shown = 0;  // a page too long for its scene shows its lines from here
     int capture = -1;  // the input whose key is being chosen, or -1
 
     // ---- the level card ----------------------------------------------

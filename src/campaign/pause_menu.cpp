@@ -103,22 +103,43 @@ std::vector<std::string> lines_of(const Comforts& c) {
     return {};
 }
 
+// Lines are at least min_row apart; a page with more than its scene holds
+// shows as many as fit, from first_shown on, and scrolls to keep the chosen
+// line in view.
+constexpr float min_row = 24;
 struct Layout {
     float x, y, w, row;
     float help;  // the height under the lines kept for the help (0: none)
+    int first, shown;  // the lines drawn
 };
-Layout layout_of(const Game& g, std::size_t lines, bool with_help) {
+Layout layout_of(const Game& g, const Comforts& c, std::size_t lines, bool with_help) {
     const float w = static_cast<float>(g.scene_width()), h = static_cast<float>(g.scene_height());
     const float help = with_help ? text_font_size + 14 : 0;
-    const float row = std::min(30.0f, (h - 40 - help) / static_cast<float>(std::max<std::size_t>(1, lines)));
+    const float room = h - 40 - help;
+    const int count = static_cast<int>(std::max<std::size_t>(1, lines));
+    const int shown = std::clamp(static_cast<int>(room / min_row), 1, count);
+    const float row = std::min(30.0f, room / static_cast<float>(shown));
+    const int first = std::clamp(c.first_shown, 0, count - shown);
     const float box_w = std::min(w - 20, 460.0f);
-    return {(w - box_w) / 2, (h - row * static_cast<float>(lines) - help) / 2, box_w, row, help};
+    return {(w - box_w) / 2, (h - row * static_cast<float>(shown) - help) / 2, box_w, row, help, first, shown};
 }
-Layout layout_of(const Comforts& c, const Game& g) { return layout_of(g, lines_of(c).size(), c.page == Page::settings); }
+Layout layout_of(const Comforts& c, const Game& g) {
+    return layout_of(g, c, lines_of(c).size(), c.page == Page::settings);
+}
+
+// Scrolls as little as keeps the chosen line among those drawn.
+void keep_in_view(const Game& g, Comforts& c) {
+    const Layout l = layout_of(c, g);
+    int first = l.first;
+    if (c.choice < first) first = c.choice;
+    if (c.choice >= first + l.shown) first = c.choice - l.shown + 1;
+    c.first_shown = std::max(0, first);
+}
 
 void open(Game& g, Comforts& c, Page p) {
     c.page = p;
     c.choice = 0;
+    c.first_shown = 0;
     c.capture = -1;
     g.pause();
 }
@@ -279,8 +300,8 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
             const Layout l = layout_of(c, g);
             const float px = static_cast<float>(e.x), py = static_cast<float>(e.y);
             const int row = static_cast<int>((py - l.y) / l.row);
-            const bool inside = px >= l.x && px < l.x + l.w && py >= l.y && row >= 0 && row < count;
-            if (inside) choose(row);
+            const bool inside = px >= l.x && px < l.x + l.w && py >= l.y && row >= 0 && row < l.shown;
+            if (inside) choose(l.first + row);
             if (inside && e.type == engine::EventType::button_up && e.button == engine::Button::left) take(g, c);
             continue;
         }
@@ -299,11 +320,12 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
             }
         }
     }
+    if (c.page != Page::closed) keep_in_view(g, c);
 }
 
 std::pair<float, float> menu_line_centre(Game& g, int line) {
     const Layout l = layout_of(comforts(g), g);
-    return {l.x + l.w / 2, l.y + l.row * (static_cast<float>(line) + 0.5f)};
+    return {l.x + l.w / 2, l.y + l.row * (static_cast<float>(line - l.first) + 0.5f)};
 }
 
 void menu_draw(Game& g, engine::Canvas& canvas) {
@@ -312,15 +334,20 @@ void menu_draw(Game& g, engine::Canvas& canvas) {
     const std::vector<std::string> lines = lines_of(c);
     const Layout l = layout_of(c, g);
     canvas.rect(0, 0, static_cast<float>(g.scene_width()), static_cast<float>(g.scene_height()), engine::Colour{0, 0, 0, 140}, true);
-    const float lines_h = l.row * static_cast<float>(lines.size());
+    const float lines_h = l.row * static_cast<float>(l.shown);
     canvas.rect(l.x, l.y - 10, l.w, lines_h + l.help + 20, engine::Colour{20, 20, 40, 230}, true);
     if (c.page == Page::settings) {
         canvas.rect(l.x + 8, l.y + lines_h + 4, l.w - 16, 1, engine::Colour{90, 90, 130, 255}, true);
         draw_centred_text(g, l.x + l.w / 2, l.y + lines_h + 6 + l.help / 2, settings_help(c, settings_line(c.choice)),
                           engine::Colour{170, 200, 255, 255});
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const float y = l.y + l.row * static_cast<float>(i);
+    // Arrows at the side say that more lines lie above or below.
+    const engine::Colour faint{170, 200, 255, 255};
+    const float ax = l.x + l.w - 16;
+    if (l.first > 0) canvas.arrow(ax, l.y + l.row, ax, l.y + 2, 6, faint);
+    if (l.first + l.shown < static_cast<int>(lines.size())) canvas.arrow(ax, l.y + lines_h - l.row, ax, l.y + lines_h - 2, 6, faint);
+    for (std::size_t i = static_cast<std::size_t>(l.first); i < static_cast<std::size_t>(l.first + l.shown) && i < lines.size(); ++i) {
+        const float y = l.y + l.row * static_cast<float>(static_cast<int>(i) - l.first);
         const bool chosen = static_cast<int>(i) == c.choice;
         if (chosen) canvas.rect(l.x + 4, y, l.w - 8, l.row, engine::Colour{250, 210, 40, 255}, false);
         draw_centred_text(g, l.x + l.w / 2, y + l.row / 2, lines[i], chosen ? engine::Colour{250, 210, 40, 255} : engine::white);

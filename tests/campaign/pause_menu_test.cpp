@@ -280,4 +280,35 @@ TEST(SettingsPage, AChosenKeyIsAddedOrRemovedAndTheDefaultsComeBack) {
     EXPECT_EQ(s->key_bindings()[static_cast<std::size_t>(Key::j)], Key::j);
 }
 
+// In a scene too short for the whole settings page the lines keep their
+// spacing and the page scrolls: every line can be chosen, and the chosen
+// one is always drawn, inside the scene.
+TEST(SettingsPage, AShortSceneScrollsThePageToTheChosenLine) {
+    fixture::Scene s(caves::scene({"##########", "#P       #", "#        #", "#        #", "#        #", "#        #",
+                                   "#        #", "##########"},
+                                  "set level_time 30\n"));  // 256 pixels high
+    s.frames(100);
+    open_settings_at(s, 0);
+    const std::size_t lines = 19;
+    for (std::size_t line = 0; line < lines; ++line) {
+        campaign_test::RecordingCanvas canvas;
+        s->render(canvas);
+        ASSERT_EQ(s->comforts->choice, static_cast<int>(line));
+        // The page's lines, centred on the scene; the help line is blue.
+        std::vector<float> ys;
+        const float middle = static_cast<float>(s->scene_width()) / 2;
+        for (const auto& t : canvas.texts)
+            if (t.x == middle && (t.colour == engine::white || t.colour == (engine::Colour{250, 210, 40, 255})))
+                ys.push_back(t.y);
+        ASSERT_GE(ys.size(), 3u) << line;
+        for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_GE(ys[i] - ys[i - 1], 24.0f) << line;
+        for (float y : ys) EXPECT_TRUE(y > 0 && y < static_cast<float>(s->scene_height())) << line;
+        int chosen_drawn = 0;
+        for (const auto& t : canvas.texts) chosen_drawn += t.x == middle && t.colour == engine::Colour{250, 210, 40, 255};
+        EXPECT_EQ(chosen_drawn, 1) << line;
+        tap(s, Key::down);
+    }
+    EXPECT_EQ(s->comforts->choice, 0);  // round to the top again
+}
+
 }  // namespace
