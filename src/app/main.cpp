@@ -5,6 +5,7 @@
 
 #include "app/level_check.h"
 #include "app/options.h"
+#include "app/play_state.h"
 #include "app/input_script.h"
 #include "app/runner.h"
 #include "app/script_player.h"
@@ -73,5 +74,9 @@ int main(int argc, char** argv) {
     game::Game& g = *setup.game;
     window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); };
     window.frame_stats = options.frame_stats;
+    window.fullscreen_changed = [&g](bool full) { game::remember_fullscreen(g, full); };
+    window.frames = options.frames;
+    window.state_file = options.state_file;
+    if (!options.state_file.empty()) window.describe = [&g] { return app::play_state_json(g); };
     return platform::run_window(*setup.game, window);
 }

@@ -15,7 +15,7 @@ std::string usage() {
            "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE] [--speed]\n"
            "                   [--pictures DIR [--picture-every N]]\n"
            "                   [--hash] [--soak TICKS [--seed N]]\n"
-           "                   [--frame-stats FILE] [--export-level FILE]\n"
+           "                   [--frame-stats FILE] [--state-file FILE] [--export-level FILE]\n"
            "                   [--help] [--version]\n"
            "       gleamhollow --check-level FILE [--check-level FILE ...]\n";
 }
@@ -78,6 +78,8 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
         }
         else if (a == "--speed") out.speed = true;
         else if (a == "--frame-stats") err = value(out.frame_stats);
+        else if (a == "--state-file") err = value(out.state_file);
+        else if (a == "--export-level") err = value(out.export_level);
         else if (a == "--hash") out.hash = true;
         else if (a == "--soak") {
             err = count(out.soak);

@@ -29,6 +29,7 @@ struct Options {
     std::string levels_dir;
     bool speed = false;         // headless: report frames per second of real time
     std::string frame_stats;    // window: where to write the frame timings at exit
+    std::string state_file;     // window: where SIGUSR1 has the state written (the window tests)
     std::string export_level;   // scene file to write from the last finished test-play
     bool via_map = false;       // headless: enter the scene through its tile on its level map
     std::vector<std::string> check_levels;  // scene files to check instead of playing

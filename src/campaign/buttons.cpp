@@ -63,27 +63,30 @@ void button_draw_screen(engine::World& w, engine::Object& o) {
     if (w.canvas()) w.draw_self(o, *w.canvas());
 }
 
+// Every way out of a level asks first while edits are unsaved.
+bool may_leave(engine::World& w) { return game_of(w).may_leave_scene(); }
+
 void reboot_released(engine::World& w, engine::Object& o, engine::Button b) {
-    if (!is_click(b)) return;
+    if (!is_click(b) || !may_leave(w)) return;
     click(w);
     w.goto_scene(scene_thing(o).my_goto_room);
 }
 
 void reboot_key(engine::World& w, engine::Object&, engine::Key key, bool pressed) {
     if (pressed) return;
-    if (key == engine::Key::pageup && !w.scene_is_last()) w.goto_next_scene();
-    if (key == engine::Key::pagedown && !w.scene_is_first()) w.goto_previous_scene();
+    if (key == engine::Key::pageup && !w.scene_is_last() && may_leave(w)) w.goto_next_scene();
+    if (key == engine::Key::pagedown && !w.scene_is_first() && may_leave(w)) w.goto_previous_scene();
 }
 
 void prev_room_released(engine::World& w, engine::Object&, engine::Button b) {
-    if (!is_click(b) || w.scene_is_first()) return;
+    if (!is_click(b) || w.scene_is_first() || !may_leave(w)) return;
     click(w);
     game_of(w).level_current = 0;
     w.goto_previous_scene();
 }
 
 void next_room_released(engine::World& w, engine::Object&, engine::Button b) {
-    if (!is_click(b) || w.scene_is_last()) return;
+    if (!is_click(b) || w.scene_is_last() || !may_leave(w)) return;
     click(w);
     game_of(w).level_current = 0;
     w.goto_next_scene();

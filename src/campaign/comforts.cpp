@@ -5,6 +5,7 @@
 #include "campaign/comforts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "campaign/campaign.h"
 #include "core/controller.h"
@@ -31,16 +32,45 @@ RunStart start_of(Game& g) {
     return s;
 }
 
-// The card's lines: the level, then what each star asks for.
+// The card's lines: the level and its title, then what each star asks for,
+// two to a line.
 std::vector<std::string> card_lines_of(const Game& g) {
-    std::vector<std::string> lines;
-    lines.push_back("Level " + std::to_string(g.scene_number()) + ": " + g.scene().name);
-    lines.push_back("Exit: " + std::to_string(g.emeraldscore) + " gem points");
-    lines.push_back("Blue star: " + std::to_string(g.emeraldscore_hard) + " gem points");
-    if (g.level_time_hard > 0) lines.push_back("Green star: within " + std::to_string(g.level_time_hard) + " seconds");
-    else lines.push_back("Green star: none in this level");
-    if (g.level_time >= 0) lines.push_back("Time: " + std::to_string(g.level_time) + " seconds");
-    return lines;
+    const std::string exit = g.emeraldscore > 0 ? "Exit: " + std::to_string(g.emeraldscore) + " gem points"
+                                                : std::string("Exit: open from the start");
+    const std::string blue = g.emeraldscore_hard > 0
+                                 ? "Blue star: " + std::to_string(g.emeraldscore_hard) + " gem points"
+                                 : std::string("Blue star: with the exit");
+    const std::string green = g.level_time_hard > 0
+                                  ? "Green star: within " + std::to_string(g.level_time_hard) + " seconds"
+                                  : std::string("Green star: none in this level");
+    const std::string time = g.level_time >= 0 ? "Time: " + std::to_string(g.level_time) + " seconds"
+                                               : std::string("No time limit");
+    return {"Level " + std::to_string(g.scene_number()) + ": " + engine::title_of(g.scene()), exit + "    " + blue,
+            green + "    " + time};
+}
+
+// The card stands at the edge of the field where it hides the least play:
+// over the rows whose cells hold fewest elements other than steel, and, when
+// both edges hide as much, away from the player.
+bool card_at_top(Game& g, float band_h) {
+    const std::int64_t rows = std::min<std::int64_t>(g.maxdy, static_cast<std::int64_t>(std::ceil(band_h / cell_size)));
+    const std::int64_t visible_rows = g.scene_height() / cell_size;
+    const std::int64_t visible_columns = std::min<std::int64_t>(g.maxdx, g.scene_width() / cell_size);
+    auto play_cells = [&](std::int64_t first_row) {
+        int n = 0;
+        for (std::int64_t r = std::max<std::int64_t>(0, first_row); r < first_row + rows; ++r)
+            for (std::int64_t col = 0; col < visible_columns; ++col)
+                if (const Thing* t = g.cell(col, r); t && !(t->typus == "steel")) ++n;
+        return n;
+    };
+    const int top = play_cells(0), bottom = play_cells(visible_rows - rows);
+    if (top != bottom) return top < bottom;
+    // Elements fly into their cells as a scene starts: the player's cell
+    // says where it stands.
+    if (g.k_player)
+        for (engine::Object* o : g.objects_of(*g.k_player))
+            if (o->alive) return static_cast<const Thing&>(*o).posy * 2 >= visible_rows;
+    return false;
 }
 
 void keep_if_best(Game& g, const RunFile& run) {
@@ -56,18 +86,37 @@ void keep_if_best(Game& g, const RunFile& run) {
     }
 }
 
+// A band across the top or the bottom of the field: the title in the text
+// font, the targets below it in the smaller one.
 void draw_card(Game& g, engine::Canvas& canvas, const Comforts& c) {
     const float w = static_cast<float>(g.scene_width()), h = static_cast<float>(g.scene_height());
-    const float line = text_font_size + 8, box_h = line * static_cast<float>(c.card_lines.size()) + 24;
-    const float box_w = std::min(w - 20, 460.0f), x = (w - box_w) / 2, y = (h - box_h) / 2;
-    canvas.rect(x, y, box_w, box_h, engine::Colour{20, 20, 40, 220}, true);
-    canvas.rect(x, y, box_w, box_h, engine::white, false);
-    for (std::size_t i = 0; i < c.card_lines.size(); ++i)
-        draw_centred_text(g, w / 2, y + 12 + line * (static_cast<float>(i) + 0.5f), c.card_lines[i],
-                          i == 0 ? engine::Colour{250, 210, 40, 255} : engine::white);
+    const float title_row = text_font_size + 6, row = card_font_size + 6;
+    const float band_h = card_band_height(c.card_lines.size());
+    const float y = c.card_top ? 0 : h - band_h;
+    canvas.rect(0, y, w, band_h, engine::Colour{20, 20, 40, 220}, true);
+    canvas.rect(0, c.card_top ? y + band_h - 1 : y, w, 1, engine::white, true);
+    float at = y + card_padding;
+    for (std::size_t i = 0; i < c.card_lines.size(); ++i) {
+        engine::TextDraw t;
+        t.font = i == 0 ? 0 : 1;
+        t.x = w / 2;
+        t.text = c.card_lines[i];
+        t.halign = engine::HAlign::centre;
+        t.valign = engine::VAlign::middle;
+        t.colour = i == 0 ? engine::Colour{250, 210, 40, 255} : engine::white;
+        const float line_h = i == 0 ? title_row : row;
+        t.y = at + line_h / 2;
+        canvas.text(t);
+        at += line_h;
+    }
 }
 
 }  // namespace
+
+float card_band_height(std::size_t lines) {
+    if (lines == 0) return 0;
+    return 2 * card_padding + text_font_size + 6 + static_cast<float>(lines - 1) * (card_font_size + 6);
+}
 
 Comforts& comforts(Game& g) { return *g.comforts; }
 
@@ -151,6 +200,7 @@ void comforts_scene_entered(Game& g) {
     if (plays_a_level(g)) {
         place_touch_controls(g);
         c.card_lines = card_lines_of(g);
+        c.card_top = card_at_top(g, card_band_height(c.card_lines.size()));
         c.card_until = 2 * std::max(1, g.frame_rate());
     }
     if (on_level_map(g) && c.settings.last_map != g.scene().name) {
@@ -173,7 +223,9 @@ void comforts_scene_leaving(Game& g, int target) {
     }
     if (!c.recording) return;
     c.recording = false;
-    if (!completed) return;
+    // Kept only when the level was left through its exit: a click on the
+    // win button finishes it too, but is no solution to replay or to beat.
+    if (!completed || !g.left_through_exit) return;
     c.attempt.play_frames = c.play_frame + 1;
     c.attempt.hash = level_state_hash(g);
     c.attempt.stars[0] = g.level_star1 > 0;

@@ -54,6 +54,11 @@ std::string run_from_text(std::string_view text, RunFile& out);
 // 3 green), in the per-user data folder.
 std::string best_run_file(std::string_view scene, int star);
 
+// The level card's band: its padding, the size of its smaller font (font 1)
+// and its height for a number of lines (the first in the text font).
+inline constexpr float card_padding = 6, card_font_size = 14;
+float card_band_height(std::size_t lines);
+
 struct Comforts {
     Settings settings;
     std::string report;  // shown in the first frame (a damaged settings file)
@@ -66,7 +71,8 @@ struct Comforts {
 
     // ---- the level card ----------------------------------------------
     std::int64_t card_until = -1;  // visit play frame the card goes at
-    std::vector<std::string> card_lines;
+    std::vector<std::string> card_lines;  // the title first, then the targets
+    bool card_top = false;                 // a band over the top of the field, else the bottom
 
     // ---- this visit ----------------------------------------------------
     std::int64_t play_frame = -1;        // play frames of the visit, less one
@@ -110,6 +116,8 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events);
 void menu_draw(Game& g, engine::Canvas& canvas);
 // Where the open page's line stands on the screen (its centre).
 std::pair<float, float> menu_line_centre(Game& g, int line);
+// The open page's lines as they read (none while the menu is closed).
+std::vector<std::string> menu_lines(Game& g);
 
 // Replays (replay.cpp). Arms a replay of the run for its scene: the game
 // enters it (at once, or when booted) and plays it instead of the player.

@@ -145,16 +145,38 @@ void tile_draw(engine::World& w, engine::Object& o) {
         p.y = py - sw / 2;
         canvas->picture(p);
     }
-    if (t.show_name == 1) {
-        const engine::Colour colours[3] = {engine::black, grey, engine::white};
-        const std::string label = "Level" + std::to_string(t.level_no);
-        draw_layered(g, c.x, c.y - 2 * text_font_size, label, colours);
-        const bool known = t.var_room_ID >= 0 && t.var_room_ID < static_cast<int>(g.scenes.size());
-        draw_layered(g, c.x, c.y, known ? std::string_view(g.scenes[static_cast<std::size_t>(t.var_room_ID)].name) : "",
-                     colours);
-    } else {
+    if (t.show_name != 1)
         draw_centred_text(g, c.x, c.y, std::to_string(t.level_no), t.level_unlocked ? engine::black : engine::white);
-    }
+}
+
+// The hover label, over every tile (the screen layer): "Level" and the
+// number above the tile's centre, the level's title on it, on a dark box
+// that is moved sideways and up or down as far as it takes to stay inside
+// the scene.
+void tile_draw_screen(engine::World& w, engine::Object& o) {
+    Game& g = game_of(w);
+    SceneThing& t = scene_thing(o);
+    engine::Canvas* canvas = g.canvas();
+    if (!canvas || t.show_name != 1) return;
+    const Point c = centre_of(g, t);
+    const bool known = t.var_room_ID >= 0 && t.var_room_ID < static_cast<int>(g.scenes.size());
+    const std::string label = "Level" + std::to_string(t.level_no);
+    const std::string title = known ? engine::title_of(g.scenes[static_cast<std::size_t>(t.var_room_ID)]) : "";
+    const float pad = 6, shadow = 4;
+    const float w_text = std::max(canvas->text_width(0, label), canvas->text_width(0, title));
+    const float box_w = w_text + 2 * pad + shadow, box_h = 3 * text_font_size + 2 * pad + shadow;
+    const float scene_w = static_cast<float>(g.scene_width()), scene_h = static_cast<float>(g.scene_height());
+    // The box's top-left corner, the label's centre line where the tile's
+    // centre is, kept inside the scene (a box wider than the scene starts
+    // at its left edge).
+    float left = std::min(c.x - box_w / 2 + shadow / 2, scene_w - box_w), top = c.y - 2.5f * text_font_size - pad;
+    left = std::max(0.0f, left);
+    top = std::max(0.0f, std::min(top, scene_h - box_h));
+    const float x = left + (box_w - shadow) / 2, y = top + pad + 2.5f * text_font_size;
+    canvas->rect(left, top, box_w, box_h, engine::Colour{20, 20, 40, 200}, true);
+    const engine::Colour colours[3] = {engine::black, grey, engine::white};
+    draw_layered(g, x, y - 2 * text_font_size, label, colours);
+    draw_layered(g, x, y, title, colours);
 }
 
 // ---- the delete button ---------------------------------------------------
@@ -260,6 +282,7 @@ void install_level_maps(Game& g) {
     tile.picture = "level_tile";
     tile.step = tile_step;
     tile.draw = tile_draw;
+    tile.draw_screen = tile_draw_screen;
     tile.pointer_entered = tile_entered;
     tile.pointer_left = tile_left;
     tile.pointer_released = tile_released;

@@ -136,9 +136,13 @@ void keep_in_view(const Game& g, Comforts& c) {
     c.first_shown = std::max(0, first);
 }
 
+// The line a page opens on: the safe one, so that a reflexive Enter on the
+// quit question stays.
+constexpr int quit_stay = 1;
+
 void open(Game& g, Comforts& c, Page p) {
     c.page = p;
-    c.choice = 0;
+    c.choice = p == Page::quit ? quit_stay : 0;
     c.first_shown = 0;
     c.capture = -1;
     g.pause();
@@ -200,9 +204,11 @@ void take(Game& g, Comforts& c) {
         case Page::pause:
             if (c.choice == 0) close(g, c);
             else if (c.choice == 1) {
+                if (!g.may_leave_scene()) break;
                 close(g, c);
                 g.restart_scene();  // the player's own restart: the level's settings run again
             } else if (c.choice == 2) {
+                if (!g.may_leave_scene()) break;
                 close(g, c);
                 clear_level_results(g);
                 buttons_into_action(g);
@@ -222,8 +228,7 @@ void take(Game& g, Comforts& c) {
             const SettingsLine line = settings_line(c.choice);
             if (line.row == Row::back) {
                 c.page = on_level_map(g) ? Page::quit : Page::pause;
-                c.choice = 3;
-                if (c.page == Page::quit) c.choice = 0;
+                c.choice = c.page == Page::quit ? quit_stay : 3;
             } else if (line.row == Row::key) {
                 c.capture = line.input;
             } else if (line.row == Row::reset) {
@@ -314,7 +319,7 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
             g.play_sound("menu_back");
             if (c.page == Page::settings) {
                 c.page = on_level_map(g) ? Page::quit : Page::pause;
-                c.choice = 0;
+                c.choice = c.page == Page::quit ? quit_stay : 0;
             } else {
                 close(g, c);
             }
@@ -322,6 +327,8 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
     }
     if (c.page != Page::closed) keep_in_view(g, c);
 }
+
+std::vector<std::string> menu_lines(Game& g) { return lines_of(comforts(g)); }
 
 std::pair<float, float> menu_line_centre(Game& g, int line) {
     const Layout l = layout_of(comforts(g), g);

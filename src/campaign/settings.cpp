@@ -144,7 +144,23 @@ void load_settings(Game& g) {
             save_settings(g);
         }
     }
+    // Earlier versions kept F11's choice in a file of its own, and played
+    // fullscreen when either file said so: taken over once, then gone.
+    if (g.files.exists(old_window_file)) {
+        if (const std::optional<std::string> text = g.files.read(old_window_file);
+            text && text->find("fullscreen 1") != std::string::npos && !c.settings.fullscreen) {
+            c.settings.fullscreen = true;
+        }
+        if (save_settings(g)) g.files.remove(old_window_file);
+    }
     g.set_key_bindings(key_bindings_of(c.settings));
+}
+
+void remember_fullscreen(Game& g, bool fullscreen) {
+    Settings& s = comforts(g).settings;
+    if (s.fullscreen == fullscreen) return;
+    s.fullscreen = fullscreen;
+    save_settings(g);
 }
 
 bool save_settings(Game& g) { return g.files.write(settings_file, settings_to_json(comforts(g).settings)); }

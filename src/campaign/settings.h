@@ -77,5 +77,12 @@ void load_settings(Game& g);
 // Writes the game's settings (crash-safe, see engine::FileStore); false when
 // it could not be written.
 bool save_settings(Game& g);
+// The window went fullscreen or back (a key, not the settings screen): kept
+// for the next run.
+void remember_fullscreen(Game& g, bool fullscreen);
+
+// Where earlier versions kept fullscreen alone ("fullscreen 1"); read once
+// into the settings and removed.
+inline constexpr std::string_view old_window_file = "window.settings";
 
 }  // namespace game

@@ -227,6 +227,7 @@ void Game::free_arena() {
 }
 
 void Game::scene_entering(const engine::SceneDef& scene) {
+    left_through_exit = false;
     comforts_scene_entering(*this);
     // Only persistent objects are left, and none of them is a grid element;
     // the grid of the old scene goes too.

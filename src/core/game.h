@@ -165,6 +165,9 @@ public:
     std::vector<YamYamTemplate> yamyam;
     int boot_target = 1;            // the scene the start scene goes on to
     std::int64_t ticks_in_visit = 0;  // ticks completed since the scene was entered
+    // The visit was finished through an open exit (not by the win button):
+    // only such a run is a solution worth keeping.
+    bool left_through_exit = false;
     std::function<void()> on_tick_completed;  // after every completed tick (runner's dump)
 
     // ---- the level editor ----------------------------------------------
@@ -178,6 +181,9 @@ public:
     // Closing the window asks first while edits are unsaved.
     bool (*editor_may_quit)(Game&) = nullptr;
     bool may_quit() override { return editor_may_quit ? editor_may_quit(*this) : true; }
+    // Stepping to another scene, or back to the map, asks the same first.
+    bool (*editor_may_leave)(Game&) = nullptr;
+    bool may_leave_scene() { return editor_may_leave ? editor_may_leave(*this) : true; }
 
     // ---- the roster ----------------------------------------------------
     std::filesystem::path levels_dir;

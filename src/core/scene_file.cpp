@@ -182,6 +182,9 @@ SceneParse parse_scene_text(const Game& g, std::string_view text, const std::str
             if (words.size() != 2) return fail("expected: scene NAME");
             scene.name = words[1];
             have_name = true;
+        } else if (st == "title") {
+            if (words.size() != 2 || words[1].empty()) return fail("expected: title \"WORDS A PLAYER READS\"");
+            scene.title = words[1];
         } else if (st == "size") {
             std::int64_t w = 0, h = 0;
             if (words.size() != 3 || !parse_int(words[1], w) || !parse_int(words[2], h) || w < 1 || h < 1 ||

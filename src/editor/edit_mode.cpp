@@ -23,6 +23,7 @@ constexpr int tick_timer = 0, clock_timer = 10;
 constexpr std::string_view leave_question = "The edited level has not been saved. Leave edit mode anyway?";
 constexpr std::string_view load_question = "The edited level has not been saved. Load the level file over it?";
 constexpr std::string_view quit_question = "The edited level has not been saved. Quit anyway?";
+constexpr std::string_view step_question = "The edited level has not been saved. Leave it anyway?";
 constexpr std::string_view save_failed_message = "The level file could not be written.";
 
 // Where the tools gather: around the edit button, or the top right corner
@@ -145,6 +146,7 @@ void click_load_button(Game& g) {
 }
 
 bool editor_may_quit(Game& g) { return !has_unsaved_edits(g) || g.ask(quit_question); }
+bool editor_may_leave(Game& g) { return !has_unsaved_edits(g) || g.ask(step_question); }
 
 void forget_tools(Game& g) {
     EditorState& e = *g.editor;

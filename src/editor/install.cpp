@@ -14,6 +14,7 @@ void install_editor(Game& g) {
     g.editor_scene_entering = editor_scene_entering;
     g.editor_scene_entered = editor_scene_entered;
     g.editor_may_quit = editor_may_quit;
+    g.editor_may_leave = editor_may_leave;
 }
 
 }  // namespace game

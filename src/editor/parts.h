@@ -42,6 +42,7 @@ void watch_test_play_end(Game& g);
 void editor_scene_entering(Game& g);
 void editor_scene_entered(Game& g);
 bool editor_may_quit(Game& g);
+bool editor_may_leave(Game& g);
 // The editor's tools are drawn over the scene, in the screen layer: cells
 // painted later would otherwise cover them.
 inline void draw_nothing(engine::World&, engine::Object&) {}

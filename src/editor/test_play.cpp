@@ -143,7 +143,7 @@ void watch_test_play_end(Game& g) {
     if (!recording(g) || !g.scene_change_pending()) return;
     // The level asked to leave or to start again: through the exit it was
     // finished, and its recording is kept.
-    if (g.level_star1 == 1) keep_finished_test(g);
+    if (g.level_star1 == 1 && g.left_through_exit) keep_finished_test(g);
     go_back_to_the_edited_scene(g);
 }
 

@@ -46,6 +46,11 @@ public:
     virtual void arrow(float x1, float y1, float x2, float y2, float head, Colour colour) = 0;
     virtual void rect(float x, float y, float w, float h, Colour colour, bool filled) = 0;
     virtual void end_frame() {}
+    // How wide a one-line text comes out in a font, in scene pixels; a
+    // canvas that draws no text gives a fair guess for the game's fonts.
+    virtual float text_width(int font, std::string_view text) const {
+        return static_cast<float>(text.size()) * (font == 1 ? 8.0f : font == 2 ? 20.0f : 10.0f);
+    }
 
     // The head-up bar above the play field, as tall as bar_height() scene
     // pixels (0: the canvas has none). Between begin_bar and end_bar drawing

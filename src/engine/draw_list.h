@@ -41,6 +41,12 @@ public:
     int bar_height() const override { return bar_height_; }
     void begin_bar() override;
     void end_bar() override;
+    // Texts are measured by the canvas the list will be replayed on (when
+    // one is given; it must outlive the list).
+    void set_measure(const Canvas* canvas) { measure_ = canvas; }
+    float text_width(int font, std::string_view text) const override {
+        return measure_ ? measure_->text_width(font, text) : Canvas::text_width(font, text);
+    }
 
 private:
     enum class Op : std::uint8_t { begin_frame, screen_layer, picture, text, circle, arrow, rect, end_frame, begin_bar, end_bar };
@@ -64,6 +70,7 @@ private:
     std::vector<Command> commands_;
     std::string text_;
     int bar_height_ = 0;
+    const Canvas* measure_ = nullptr;
 };
 
 }  // namespace engine

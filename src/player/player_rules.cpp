@@ -43,6 +43,7 @@ void complete_level(Visit& v) {
     // level map has recorded itself, the way back leads to the first map.
     const int map = g.level_active_overworld_no > 0 ? static_cast<int>(g.level_active_overworld_no) : first_level_map;
     g.goto_scene(map);
+    g.left_through_exit = true;
     v.end_tick = true;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -104,6 +105,42 @@ TEST(Settings, ADamagedFileIsReportedOnceAndReplacedLeavingProgressAlone) {
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(game::settings_from_json(read(dir / "settings.json")));
     EXPECT_EQ(read(dir / "Overworld2.lvlmap"), "progress bytes");
+}
+
+// Fullscreen was once kept in a file of its own: its choice is taken over
+// into settings.json once and the old file goes; fullscreen chosen in either
+// stays fullscreen, as it played before.
+TEST(Settings, TheOldWindowFileIsTakenOverOnce) {
+    struct Case {
+        const char* old_file;
+        std::optional<bool> settings;  // settings.json's fullscreen, if there is one
+        bool fullscreen;
+    };
+    const Case cases[] = {
+        {"fullscreen 1\n", std::nullopt, true},
+        {"fullscreen 0\n", std::nullopt, false},
+        {"fullscreen 0\n", true, true},
+        {"fullscreen 1\n", false, true},
+        {"nonsense", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        const auto dir = work_dir();
+        write(dir, "window.settings", c.old_file);
+        if (c.settings) {
+            game::Settings s = game::default_settings();
+            s.fullscreen = *c.settings;
+            s.volume = 30;
+            write(dir, "settings.json", game::settings_to_json(s));
+        }
+        run(dir, {"--frames", "2"});
+        const auto kept = game::settings_from_json(read(dir / "settings.json"));
+        ASSERT_TRUE(kept) << c.old_file;
+        EXPECT_EQ(kept->fullscreen, c.fullscreen) << c.old_file;
+        if (c.settings) {
+            EXPECT_EQ(kept->volume, 30);  // the rest of the settings as they were
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir / "window.settings"));
+    }
 }
 
 const char* pit = "scene pit\nsize 5 5\nset level_time 30\nmap\n#####\n#   #\n#   #\n# P #\n#####\nend\n";

@@ -1,7 +1,7 @@
 // Sound: every effect the code plays exists and is heard in play; the mixer
 // sums any number of voices without clipping, follows the volumes and the
 // mute, loops the music without a seam, ducks it under effects and fades
-// from one theme to the next; the window's remembered settings.
+// from one theme to the next.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 #include "art/sounds.h"
 #include "campaign/campaign_run.h"
 #include "engine/audio_mixer.h"
-#include "platform/sdl/window_settings.h"
 #include "player/caves.h"
 #include "player/player.h"
 #include "support/source_scan.h"
@@ -291,25 +290,6 @@ TEST(AudioMixer, ANewThemeFadesInAsTheOldFadesOutAndTheSameThemeGoesOn) {
     m.play_music(nullptr);
     const auto quiet = mixed(m, engine::AudioMixer::fade_out_frames + 10);
     EXPECT_EQ(quiet[quiet.size() - 2], 0);
-}
-
-TEST(WindowSettings, FullscreenIsRememberedAndAnUnreadableFileMeansWindowed) {
-    const fs::path dir = fs::temp_directory_path() / ("gleamhollow-window-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    engine::FileStore files(dir);
-    EXPECT_FALSE(platform::remembered_fullscreen(files));
-    ASSERT_TRUE(platform::remember_fullscreen(files, true));
-    EXPECT_TRUE(platform::remembered_fullscreen(files));
-    ASSERT_TRUE(platform::remember_fullscreen(files, false));
-    EXPECT_FALSE(platform::remembered_fullscreen(files));
-    for (const char* text : {"", "fullscreen", "fullscreen yes\n", "volume 3\n"}) {
-        ASSERT_TRUE(files.write(platform::window_settings_file, text));
-        EXPECT_FALSE(platform::remembered_fullscreen(files)) << text;
-    }
-    engine::FileStore nowhere;
-    EXPECT_FALSE(platform::remember_fullscreen(nowhere, true));
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -285,7 +285,7 @@ TEST(LevelMap, TilesAndTheDeleteButtonDrawTheirTextsAndStars) {
 
     run.pointer(static_cast<int>(ox), static_cast<int>(oy));
     campaign_test::RecordingCanvas hovered = drawn();
-    const auto label = hovered.texts_of("Level0"), name = hovered.texts_of("dirt_and_emeralds");
+    const auto label = hovered.texts_of("Level0"), name = hovered.texts_of("Dig for Emeralds");
     ASSERT_EQ(label.size(), 3u);
     ASSERT_EQ(name.size(), 3u);
     const float top = oy - 2 * game::text_font_size;
@@ -294,6 +294,23 @@ TEST(LevelMap, TilesAndTheDeleteButtonDrawTheirTextsAndStars) {
     EXPECT_TRUE(same(label[2], ox + 2, top + 2, engine::white));
     EXPECT_TRUE(same(name[2], ox + 2, oy + 2, engine::white));
     EXPECT_TRUE(hovered.texts_of("0").empty());
+
+    // A label that would run off the scene's edge is moved inside it, the
+    // shadow included.
+    game::SceneThing& edge = *run.tile(6);  // in the right-most column
+    edge.level_unlocked = 1;
+    const engine::World::Area e = g.drawn_area(edge);
+    run.pointer(static_cast<int>(e.x + e.w / 2), static_cast<int>(e.y + e.h / 2));
+    const engine::NullCanvas measure;
+    const std::string title = engine::title_of(g.scenes[static_cast<std::size_t>(edge.var_room_ID)]);
+    const auto at_edge = drawn().texts_of(title);
+    ASSERT_EQ(at_edge.size(), 3u);
+    for (const T& t : at_edge) {
+        const float half = measure.text_width(0, title) / 2;
+        EXPECT_GE(t.x - half, 0) << title;
+        EXPECT_LE(t.x + half, static_cast<float>(g.scene_width())) << title;
+    }
+    EXPECT_LT(at_edge[0].x, e.x + e.w / 2);  // moved left, away from the edge
 
     const engine::World::Area kill = g.drawn_area(*run.object("o_KILL_SAVEGAME"));
     const float kx = kill.x + kill.w / 2, ky = kill.y + kill.h / 2;

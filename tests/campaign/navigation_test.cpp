@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "campaign/campaign.h"
+#include "campaign/comforts.h"
 #include "campaign/campaign_run.h"
 #include "campaign/recording_canvas.h"
 #include "core/game.h"
@@ -73,6 +74,9 @@ TEST(Navigation, TheWinButtonFinishesALevelWithTheExitStarButNotInEditMode) {
         EXPECT_EQ(run.tile(0)->stars, 1);
         EXPECT_EQ(run.tile(0)->star1, 1);
         EXPECT_EQ(g.level_stars_total, 1);
+        // Won by the button, not through the exit: no run is kept, so none
+        // can stand in the way of a real solve or be replayed.
+        for (int star = 1; star <= 3; ++star) EXPECT_FALSE(g.files.exists(game::best_run_file("dirt_and_emeralds", star)));
     }
 }
 

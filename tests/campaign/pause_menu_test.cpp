@@ -136,6 +136,23 @@ TEST(PauseMenu, ArrowsWorkInTheMenuWhateverTheArrowsAreBoundTo) {
     EXPECT_EQ(s->scene_restarts(), 1);
 }
 
+// On a level map Escape asks whether to quit, on "Stay": a reflexive Enter
+// keeps the game; quitting takes a deliberate choice.
+TEST(QuitQuestion, StartsOnStaySoThatEnterKeepsTheGame) {
+    fixture::Scene map("scene m\nsize 6 3\nset enter_level_map 1\nmap\n######\n#    #\n######\nend\n");
+    map.frames(2);
+    tap(map, Key::escape);
+    ASSERT_EQ(map->comforts->page, game::Comforts::Page::quit);
+    EXPECT_EQ(game::menu_lines(map.game())[static_cast<std::size_t>(map->comforts->choice)], "Stay");
+    tap(map, Key::enter);
+    EXPECT_FALSE(map->quit_requested());
+    EXPECT_EQ(map->comforts->page, game::Comforts::Page::closed);
+    tap(map, Key::escape);
+    tap(map, Key::up);
+    tap(map, Key::enter);
+    EXPECT_TRUE(map->quit_requested());
+}
+
 TEST(LevelCard, ShowsOverTheFirstFramesWithoutHoldingTheClock) {
     fixture::Scene carded(corridor), dismissed(corridor);
     tap(dismissed, Key::f2);  // any key takes the card away
@@ -149,6 +166,51 @@ TEST(LevelCard, ShowsOverTheFirstFramesWithoutHoldingTheClock) {
     EXPECT_EQ(carded->comforts->card_until, -1);  // gone after two seconds
     EXPECT_EQ(carded->ticks_in_visit, dismissed->ticks_in_visit);
     EXPECT_EQ(carded->level_time, dismissed->level_time);
+}
+
+// The card's words: the title (the name where there is none) and each
+// target as a player reads it; a target of 0 is met by leaving.
+TEST(LevelCard, NamesTheTitleAndEachTargetInWords) {
+    struct Case {
+        std::string extra;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"title \"Long Corridor\"\nset emeraldscore 5\nset emeraldscore_hard 0\nset level_time 30\n",
+         {"Long Corridor", "Exit: 5 gem points    Blue star: with the exit", "Green star: none in this level    Time: 30 seconds"}},
+        {"set emeraldscore 0\nset emeraldscore_hard 9\nset level_time -1\nset level_time_hard 12\n",
+         {": t", "Exit: open from the start    Blue star: 9 gem points", "Green star: within 12 seconds    No time limit"}},
+    };
+    for (const Case& c : cases) {
+        std::string text = caves::scene({"#######", "#P    #", "#######"}, c.extra);
+        fixture::Scene s(text);
+        const auto& lines = s->comforts->card_lines;
+        ASSERT_EQ(lines.size(), 3u) << c.extra;
+        EXPECT_TRUE(lines[0].ends_with(c.lines[0])) << lines[0];
+        EXPECT_EQ(lines[1], c.lines[1]);
+        EXPECT_EQ(lines[2], c.lines[2]);
+    }
+}
+
+// The card is a band over the edge of the field that hides the least play:
+// the steel rows over a cave, not the cave below them; with steel at both
+// edges, the edge away from the player.
+TEST(LevelCard, StandsOverTheEdgeThatHidesTheLeastPlay) {
+    const std::string steel(10, '#'), cave = "#........#";
+    struct Case {
+        std::vector<std::string> rows;
+        bool top;
+    };
+    const Case cases[] = {
+        {{steel, steel, steel, cave, cave, "#P......E#", cave, cave, cave, steel}, true},
+        {{steel, "#P......E#", cave, cave, cave, cave, steel, steel, steel, steel}, false},
+        {{steel, steel, steel, "#P.......#", cave, cave, "#.......E#", steel, steel, steel}, false},
+        {{steel, steel, steel, cave, cave, "#.......E#", "#P.......#", steel, steel, steel}, true},
+    };
+    for (const Case& c : cases) {
+        fixture::Scene s(caves::scene(c.rows));
+        EXPECT_EQ(s->comforts->card_top, c.top) << caves::scene(c.rows);
+    }
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ TEST(Roster, TheScenesStandInTheirOrderEachFromItsFile) {
     for (auto [n, name] : fixed) EXPECT_EQ(g.scenes[static_cast<std::size_t>(n)].name, name);
     for (const Row& r : rows) EXPECT_EQ(g.scenes[static_cast<std::size_t>(r.number)].name, r.name);
     for (const engine::SceneDef& s : g.scenes) EXPECT_FALSE(s.source.empty()) << s.name << " has no scene file";
+    // Every scene a player sees by name has a title of its own; only the
+    // start scene, which nobody sees, goes without.
+    for (std::size_t n = 1; n < g.scenes.size(); ++n) EXPECT_FALSE(g.scenes[n].title.empty()) << g.scenes[n].name << " has no title";
 }
 
 TEST(Roster, EachLevelSetsItsParametersAndKeepsTheOthersOnEntryFromAMap) {

@@ -19,6 +19,7 @@ TEST(SceneFile, PlacesMapRowsPutsAndPixelObjectsInFileOrder) {
     const auto parsed = game::parse_scene_text(g,
         "; a comment\n"
         "scene demo          ; trailing comment\n"
+        "title \"Digging Deep\"\n"
         "size 4 3\n"
         "speed 30\n"
         "set emeraldscore 7\n"
@@ -33,6 +34,7 @@ TEST(SceneFile, PlacesMapRowsPutsAndPixelObjectsInFileOrder) {
     ASSERT_TRUE(parsed.scene) << parsed.error;
     const engine::SceneDef& s = *parsed.scene;
     EXPECT_EQ(s.name, "demo");
+    EXPECT_EQ(s.title, "Digging Deep");
     EXPECT_EQ(s.width, 128);
     EXPECT_EQ(s.height, 96);
     EXPECT_EQ(s.speed, 30);
@@ -77,6 +79,8 @@ TEST(SceneFile, BadInputGivesOneMessageWithItsLine) {
         {"scene a\nsize 4096 1024\n", "f:2: a scene may hold at most 1024 x 1024 cells"},
         {"scene a\nat o_rock 1 2 hint_text=\"open\n", "f:2: unclosed quote"},
         {"scene a\nend\n", "f:2: end without map"},
+        {"scene a\ntitle Two words\n", "f:2: expected: title \"WORDS A PLAYER READS\""},
+        {"scene a\ntitle \"\"\n", "f:2: expected: title \"WORDS A PLAYER READS\""},
     };
     for (const Case& c : cases) {
         const auto parsed = game::parse_scene_text(g, c.text, "f");

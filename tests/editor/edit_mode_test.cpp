@@ -226,4 +226,27 @@ TEST(Questions, UnsavedEditsAreNotLeftOrLoadedOverWithoutAYes) {
     EXPECT_EQ(r.services.asked, 4);
 }
 
+// Stepping through the scene order (PageDown, PageUp, the < and > buttons)
+// and the menu's ways out ask as leaving edit mode does.
+TEST(Questions, StepsToAnotherSceneAskWhileEditsAreUnsaved) {
+    Level r(cave);
+    game::Game& g = r.game();
+    const int scene = g.scene_number();
+    r.click_on("o_edit");
+    game::paint_cell(g, 2, 2, g.kind_ref("o_rock"));
+    r.frames(1);
+    r.services.answer = false;
+    r.play("0 key_down pagedown\n1 key_up pagedown\n", 3);
+    r.click_on("o_prev_room");
+    r.play("0 key_down escape\n1 key_up escape\n2 key_down down\n3 key_up down\n4 key_down enter\n5 key_up enter\n", 8);
+    EXPECT_EQ(g.scene_number(), scene);
+    EXPECT_EQ(g.scene_restarts(), 0);
+    EXPECT_EQ(r.kind_at(2, 2), "o_rock");
+    EXPECT_EQ(r.services.asked, 3);
+    r.services.answer = true;
+    r.play("0 key_down escape\n1 key_up escape\n3 key_down pagedown\n4 key_up pagedown\n", 6);  // the menu closed first
+    EXPECT_EQ(g.scene_number(), scene - 1);
+    EXPECT_EQ(r.services.asked, 4);
+}
+
 }  // namespace

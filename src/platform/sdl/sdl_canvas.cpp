@@ -70,6 +70,7 @@ struct SdlCanvas::Impl {
     bool ttf_ready = false;
     int logical_w = 0, logical_h = 0;  // the scene's size
     int bar = 0;                       // head-up bar above it
+    float offset_y = 0;                // logical y of the area drawn in: the bar's or the field's
     bool logical_set = false;
     bool smooth = false;
 
@@ -302,6 +303,10 @@ void SdlCanvas::load_all_pictures() {
 
 std::size_t SdlCanvas::texts_rendered() const { return impl_->texts_rendered; }
 
+// The renderer's viewport is left as the logical size makes it (the picture
+// centred in the window, whole factors or not) and never set here: SDL maps
+// the pointer through it, so it must be the same whatever was drawn last.
+// The bar and the play field are told apart by an offset and a clip.
 void SdlCanvas::begin_frame(int scene_width, int scene_height) {
     SDL_Renderer* r = impl_->renderer;
     if (scene_width > 0 && scene_height > 0 &&
@@ -311,22 +316,16 @@ void SdlCanvas::begin_frame(int scene_width, int scene_height) {
         impl_->logical_h = scene_height;
         impl_->logical_set = true;
     }
-    // Letterbox bars stay black so the scene's own edges remain visible.
-    SDL_RenderSetViewport(r, nullptr);
+    // Letterbox margins stay black so the scene's own edges remain visible
+    // (the clear covers the whole window, margins included).
+    SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    if (impl_->bar > 0 && impl_->logical_w > 0) {
-        const SDL_Rect bar{0, 0, impl_->logical_w, impl_->bar};
-        SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(r, &bar);
-        // The play field is drawn below the bar, in its own coordinates.
-        const SDL_Rect field{0, impl_->bar, impl_->logical_w, impl_->logical_h};
-        SDL_RenderSetViewport(r, &field);
-    }
     SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
-    const SDL_Rect scene{0, 0, impl_->logical_w, impl_->logical_h};
-    SDL_RenderFillRect(r, impl_->logical_w > 0 ? &scene : nullptr);
+    const SDL_Rect all{0, 0, impl_->logical_w, impl_->logical_h + impl_->bar};
+    SDL_RenderFillRect(r, impl_->logical_w > 0 ? &all : nullptr);
+    end_bar();
 }
 
 void SdlCanvas::set_bar_height(int h) {
@@ -340,14 +339,16 @@ void SdlCanvas::set_smooth_scaling(bool smooth) { impl_->smooth = smooth; }
 
 void SdlCanvas::begin_bar() {
     if (impl_->bar <= 0) return;
+    impl_->offset_y = 0;
     const SDL_Rect bar{0, 0, impl_->logical_w, impl_->bar};
-    SDL_RenderSetViewport(impl_->renderer, &bar);
+    SDL_RenderSetClipRect(impl_->renderer, &bar);
 }
 
 void SdlCanvas::end_bar() {
-    if (impl_->bar <= 0) return;
+    impl_->offset_y = static_cast<float>(impl_->bar);
+    if (impl_->logical_w <= 0) return;
     const SDL_Rect field{0, impl_->bar, impl_->logical_w, impl_->logical_h};
-    SDL_RenderSetViewport(impl_->renderer, &field);
+    SDL_RenderSetClipRect(impl_->renderer, &field);
 }
 
 void SdlCanvas::picture(const engine::PictureDraw& p) {
@@ -357,7 +358,8 @@ void SdlCanvas::picture(const engine::PictureDraw& p) {
     const float h = static_cast<float>(pic.height) * p.yscale;
     if (w == 0 || h == 0 || p.alpha <= 0) return;
     // A negative scale mirrors the picture within the area it spans from (x, y).
-    const SDL_FRect dst{std::min(p.x, p.x + w), std::min(p.y, p.y + h), std::fabs(w), std::fabs(h)};
+    const float top = p.y + impl_->offset_y;
+    const SDL_FRect dst{std::min(p.x, p.x + w), std::min(top, top + h), std::fabs(w), std::fabs(h)};
     const int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
     const int frame = ((p.image % pic.frames) + pic.frames) % pic.frames;
     const SDL_Rect src{pic.origin_x + frame * pic.frame_w, pic.origin_y, pic.frame_w, pic.frame_h};
@@ -378,7 +380,7 @@ void SdlCanvas::text(const engine::TextDraw& t) {
     if (!cached) return;
     const float w = static_cast<float>(cached->w) * t.scale;
     const float h = static_cast<float>(cached->h) * t.scale;
-    float x = t.x, y = t.y;
+    float x = t.x, y = t.y + impl_->offset_y;
     if (t.halign == engine::HAlign::centre) x -= w / 2;
     else if (t.halign == engine::HAlign::right) x -= w;
     if (t.valign == engine::VAlign::middle) y -= h / 2;
@@ -390,8 +392,16 @@ void SdlCanvas::text(const engine::TextDraw& t) {
     SDL_RenderCopyF(impl_->renderer, tex, nullptr, &dst);
 }
 
+float SdlCanvas::text_width(int font, std::string_view text) const {
+    TTF_Font* f = impl_->font((font >= 0 && font <= 2) ? font : 0);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return Canvas::text_width(font, text);
+    return static_cast<float>(w);
+}
+
 void SdlCanvas::circle(float cx, float cy, float radius, engine::Colour colour) {
     if (radius <= 0) return;
+    cy += impl_->offset_y;
     // Enough segments that the outline looks round at any size we draw.
     const int segments = std::clamp(static_cast<int>(radius * 0.75f) + 12, 12, 180);
     std::array<SDL_FPoint, 181> points{};
@@ -405,6 +415,8 @@ void SdlCanvas::circle(float cx, float cy, float radius, engine::Colour colour) 
 
 void SdlCanvas::arrow(float x1, float y1, float x2, float y2, float head, engine::Colour colour) {
     SDL_Renderer* r = impl_->renderer;
+    y1 += impl_->offset_y;
+    y2 += impl_->offset_y;
     set_draw_colour(r, colour);
     SDL_RenderDrawLineF(r, x1, y1, x2, y2);
     const float dx = x2 - x1, dy = y2 - y1;
@@ -418,6 +430,7 @@ void SdlCanvas::arrow(float x1, float y1, float x2, float y2, float head, engine
 }
 
 void SdlCanvas::rect(float x, float y, float w, float h, engine::Colour colour, bool filled) {
+    y += impl_->offset_y;
     const SDL_FRect area{std::min(x, x + w), std::min(y, y + h), std::fabs(w), std::fabs(h)};
     set_draw_colour(impl_->renderer, colour);
     if (filled) SDL_RenderFillRectF(impl_->renderer, &area);

@@ -48,6 +48,7 @@ public:
     void circle(float cx, float cy, float radius, engine::Colour colour) override;
     void arrow(float x1, float y1, float x2, float y2, float head, engine::Colour colour) override;
     void rect(float x, float y, float w, float h, engine::Colour colour, bool filled) override;
+    float text_width(int font, std::string_view text) const override;
 
     // Makes the texture of every picture in the catalogue now, so that no
     // frame of play stalls on the first sight of a picture (a tile with a

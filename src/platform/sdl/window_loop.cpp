@@ -3,16 +3,25 @@
 // sleeps until the next frame's time.
 //
 // Input notes: key repeats are dropped (the game counts frames itself);
-// mouse coordinates arrive in the renderer's logical pixels, because SDL
-// scales mouse events into its logical size, and become scene pixels by
-// taking off the head-up bar above the play field; touches arrive as the
-// mouse, as SDL makes mouse events from them by default.
+// mouse coordinates arrive in the renderer's logical pixels (the head-up bar
+// and the scene below it), because SDL maps mouse events through the
+// viewport its logical size sets, which the canvas never changes; they
+// become scene pixels by taking off the bar. Touches arrive as the mouse,
+// as SDL makes mouse events from them by default.
+//
+// The window's size: on start and whenever a scene of another size is
+// entered, the window takes the scene at the largest whole factor that fits
+// the usable desktop (less its frame), unless the player has resized it or
+// it is fullscreen; the picture is centred in whatever the window is.
 #include "platform/sdl/window_loop.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <clocale>
 #include <iostream>
 #include <map>
@@ -31,11 +40,15 @@
 #include "platform/sdl/sdl_owned.h"
 #include "platform/sdl/sdl_services.h"
 #include "platform/sdl/window_icon.h"
-#include "platform/sdl/window_settings.h"
 
 namespace platform {
 
 namespace {
+
+// Set by SIGUSR1 when a state file was asked for: the one thing a signal
+// handler may touch.
+volatile std::sig_atomic_t state_asked = 0;
+extern "C" void ask_for_state(int) { state_asked = 1; }
 
 engine::Key game_key(SDL_Keycode key) {
     using engine::Key;
@@ -156,6 +169,7 @@ public:
     }
     void rect(float x, float y, float w, float h, engine::Colour c, bool filled) override { inner_.rect(x, y, w, h, c, filled); }
     int bar_height() const override { return inner_.bar_height(); }
+    float text_width(int font, std::string_view text) const override { return inner_.text_width(font, text); }
     void begin_bar() override { inner_.begin_bar(); }
     void end_bar() override { inner_.end_bar(); }
     void end_frame() override {
@@ -185,6 +199,8 @@ public:
         canvas_.set_bar_height(engine::head_up_bar_height);
         drawn_.set_bar_height(canvas_.bar_height());
         shown_.set_bar_height(canvas_.bar_height());
+        drawn_.set_measure(&canvas_);
+        shown_.set_measure(&canvas_);
         services_.set_question([this](std::string_view text) { return ask_modal(text); });
         services_.set_on_display_change([this](bool fullscreen, bool smooth) { display_settings(fullscreen, smooth); });
         world_.set_services(&services_);
@@ -221,6 +237,10 @@ private:
     engine::Key pad_key(Uint8 button) const;
     bool ask_modal(std::string_view question);
     void display_settings(bool fullscreen, bool smooth);
+    bool fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    void fit_window();
+    void window_resized(int w, int h);
+    void write_state();
 
     Utf8Titles titles_;
     engine::World& world_;
@@ -248,6 +268,11 @@ private:
     bool stale_ = true;
     bool smooth_ = false;
     bool whole_factors_ = false;
+    // The size the window was last given for a scene; a resize to any other
+    // size while windowed is the player's, and from then on it is kept.
+    int fitted_w_ = 0, fitted_h_ = 0;
+    bool player_sized_ = false;
+    int state_frames_ = 0;  // frames until the state asked for is written
 };
 
 void WindowRun::run(const std::string& title) {
@@ -255,6 +280,7 @@ void WindowRun::run(const std::string& title) {
     FramePacer pacer(frequency);
     title_ = title;
     FrameStats stats(frequency);
+    std::int64_t frames_run = 0;
     canvas_.load_all_pictures();
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) stats.set_renderer(info.name);
     follow_scene(title);
@@ -265,6 +291,13 @@ void WindowRun::run(const std::string& title) {
         const std::uint64_t start = SDL_GetPerformanceCounter();
         events_.clear();
         events_.swap(after_modal_);
+        // The input sent before the state was asked for is read in this
+        // frame; the state is written once the next one has run, so that a
+        // scene change the input caused has taken effect.
+        if (state_asked) {
+            state_asked = 0;
+            state_frames_ = 2;
+        }
         if (quit_ || !collect_events()) break;
         if (options_.scripted_input) options_.scripted_input(events_);
         // A replay's fast forward runs the frames between shown ones unseen.
@@ -291,8 +324,10 @@ void WindowRun::run(const std::string& title) {
                                         .count());
             }
         }
+        if (state_frames_ > 0 && --state_frames_ == 0) write_state();
         const std::uint64_t end = SDL_GetPerformanceCounter();
         stats.frame(start, before_present, end, present);
+        if (options_.frames && ++frames_run >= *options_.frames) break;
         wait_until(pacer, pacer.next_deadline(end, world_.frame_rate()));
     }
     if (!options_.frame_stats.empty() && !stats.write(options_.frame_stats))
@@ -305,16 +340,17 @@ void WindowRun::run(const std::string& title) {
 // a scene is entered, before the next frame's events are read.
 void WindowRun::follow_scene(const std::string& title) {
     const engine::SceneDef& scene = world_.scene();
-    if (world_.scene_number() != shown_scene_ || scene.name != shown_name_) {
+    if (world_.scene_number() != shown_scene_ || engine::title_of(scene) != shown_name_) {
         shown_scene_ = world_.scene_number();
-        shown_name_ = scene.name;
-        const std::string full = scene.name.empty() ? title : title + titles_.separator() + scene.name;
+        shown_name_ = engine::title_of(scene);
+        const std::string full = shown_name_.empty() ? title : title + titles_.separator() + shown_name_;
         SDL_SetWindowTitle(window_, full.c_str());
     }
     if (scene.width > 0 && scene.height > 0 && (scene.width != logical_w_ || scene.height != logical_h_)) {
         logical_w_ = scene.width;
         logical_h_ = scene.height;
         SDL_RenderSetLogicalSize(renderer_, logical_w_, logical_h_ + engine::head_up_bar_height);
+        if (!player_sized_ && !fullscreen()) fit_window();
     }
     // Whole factors only where the window holds the scene at least once:
     // a smaller window shrinks it rather than cutting it off.
@@ -382,21 +418,21 @@ engine::Key WindowRun::pad_key(Uint8 button) const {
     return menu != engine::Key::none ? menu : default_pad_key(button);
 }
 
-// A yes-or-no question shown as the message box is: Y or Enter, or a click
-// on the left half of the window, answer yes; N or Escape, or a click on the
-// right half, answer no. Closing the window meanwhile answers no.
+// A yes-or-no question shown as the message box is: Y, or a click on the
+// left half of the picture, answers yes; N, Enter or Escape, or a click on
+// the right half, answer no, so that a reflexive Enter takes the safe answer
+// (the questions ask whether to throw something away). Closing the window
+// meanwhile answers no. Clicks arrive in the picture's logical pixels.
 bool WindowRun::ask_modal(std::string_view question) {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
     bool yes = false;
-    modal(question, "Y, Enter or the left half: yes     N, Escape or the right half: no", [&](const SDL_Event& e) {
+    modal(question, engine::question_prompt, [&](const SDL_Event& e) {
         if (e.type == SDL_MOUSEBUTTONUP) {
-            yes = e.button.x < width / 2;
+            yes = e.button.x < logical_w_ / 2;
             return true;
         }
         const SDL_Keycode k = e.key.keysym.sym;
-        yes = k == SDLK_y || k == SDLK_RETURN || k == SDLK_KP_ENTER;
-        return yes || k == SDLK_n || k == SDLK_ESCAPE;
+        yes = k == SDLK_y;
+        return yes || k == SDLK_n || k == SDLK_ESCAPE || k == SDLK_RETURN || k == SDLK_KP_ENTER;
     });
     return yes && !quit_;
 }
@@ -460,6 +496,7 @@ bool WindowRun::collect_events() {
                     case SDL_WINDOWEVENT_MAXIMIZED: stale_ = true; break;
                     default: break;
                 }
+                if (e.window.event == SDL_WINDOWEVENT_RESIZED) window_resized(e.window.data1, e.window.data2);
                 // Keys let go while another window has the focus never
                 // arrive; let go of everything rather than leave keys stuck.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -539,36 +576,94 @@ void WindowRun::stick(SDL_JoystickID id, Pad& pad, bool vertical, int value) {
     if (after != 0) keys_.press(after < 0 ? negative : positive, source, events_);
 }
 
+// The game keeps the choice (its settings file); back in a window, the
+// window takes the scene entered meanwhile.
 void WindowRun::toggle_fullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
-        remember_fullscreen(world_.files, !full);
+    const bool full = fullscreen();
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+        if (options_.fullscreen_changed) options_.fullscreen_changed(!full);
+        if (full && !player_sized_) fit_window();
+    }
     stale_ = true;
 }
 
+// The scene (with the bar) at the largest whole factor that the usable
+// desktop holds with the window's frame, or shrunk to fit (aspect kept) when
+// not even the scene's own size fits; the window stays on its display,
+// centred.
+void WindowRun::fit_window() {
+    const int scene_w = std::max(1, world_.scene_width()), scene_h = std::max(1, world_.scene_height()) + engine::head_up_bar_height;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
+        // The frame is not known (yet): leave room for a usual one.
+        top = 32;
+        left = right = bottom = 4;
+    }
+    const int room_w = usable.w - left - right, room_h = usable.h - top - bottom;
+    int w = scene_w, h = scene_h;
+    if (const int factor = std::min(room_w / scene_w, room_h / scene_h); factor >= 1) {
+        w = scene_w * factor;
+        h = scene_h * factor;
+    } else {
+        const double fit = std::min(static_cast<double>(room_w) / scene_w, static_cast<double>(room_h) / scene_h);
+        w = std::max(1, static_cast<int>(scene_w * fit));
+        h = std::max(1, static_cast<int>(scene_h * fit));
+    }
+    fitted_w_ = w;
+    fitted_h_ = h;
+    int now_w = 0, now_h = 0;
+    SDL_GetWindowSize(window_, &now_w, &now_h);
+    if (now_w == w && now_h == h) return;
+    SDL_SetWindowSize(window_, w, h);
+    SDL_SetWindowPosition(window_, usable.x + left + (room_w - w) / 2, usable.y + top + (room_h - h) / 2);
+    stale_ = true;
+}
+
+// A resize the game did not ask for, while windowed, is the player's own.
+void WindowRun::window_resized(int w, int h) {
+    if (fullscreen() || (w == fitted_w_ && h == fitted_h_)) return;
+    player_sized_ = true;
+}
+
+// The state file asked for (SIGUSR1): the window's size and mode and where
+// the picture stands in it, with the game's own state; written whole under
+// another name first, so a reader never sees half of it.
+void WindowRun::write_state() {
+    if (options_.state_file.empty()) return;
+    int w = 0, h = 0, out_w = 0, out_h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float scale_x = 1, scale_y = 1;
+    SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+    std::string text = "{\"window\": {\"width\": " + std::to_string(w) + ", \"height\": " + std::to_string(h) +
+                       ", \"fullscreen\": " + (fullscreen() ? "true" : "false") +
+                       ", \"player_sized\": " + (player_sized_ ? "true" : "false") +
+                       ", \"scale\": " + std::to_string(scale_x) + "}, \"game\": " +
+                       (options_.describe ? options_.describe() : std::string("null")) + "}\n";
+    const std::filesystem::path part = options_.state_file.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) return;
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, options_.state_file, ec);
+}
+
 // The settings screen changed the size mode or the scaling.
-void WindowRun::display_settings(bool fullscreen, bool smooth) {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (full != fullscreen) toggle_fullscreen();
+void WindowRun::display_settings(bool full_wanted, bool smooth) {
+    if (fullscreen() != full_wanted) toggle_fullscreen();
     if (smooth != smooth_) {
         set_smooth(smooth);
         follow_scene(title_);
     }
     stale_ = true;
 }
-
-// The scene's size, shrunk (aspect kept) to fit the usable desktop with room
-// for the window frame.
-void initial_window_size(int scene_w, int scene_h, int& w, int& h) {
-    w = std::max(1, scene_w);
-    h = std::max(1, scene_h);
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    const double fit = std::min({1.0, usable.w * 0.95 / w, usable.h * 0.90 / h});
-    w = std::max(1, static_cast<int>(w * fit));
-    h = std::max(1, static_cast<int>(h * fit));
-}
-
 
 }  // namespace
 
@@ -577,6 +672,18 @@ int run_window(engine::World& world, const WindowOptions& options) {
         std::cerr << "gleamhollow: there is no scene to play\n";
         return 1;
     }
+    // A state file is written when asked for by SIGUSR1 (the window tests);
+    // taken up before the window shows, so that no ask comes too early.
+    struct StateSignal {
+        bool on;
+        explicit StateSignal(bool wanted) : on(wanted) {
+            state_asked = 0;
+            if (on) std::signal(SIGUSR1, ask_for_state);
+        }
+        ~StateSignal() {
+            if (on) std::signal(SIGUSR1, SIG_DFL);
+        }
+    } state_signal(!options.state_file.empty());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, options.smooth ? "1" : "0");  // crisp pixels unless smooth
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         std::cerr << "gleamhollow: cannot start SDL video: " << SDL_GetError() << '\n';
@@ -590,10 +697,10 @@ int run_window(engine::World& world, const WindowOptions& options) {
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     const std::filesystem::path assets = options.assets.empty() ? find_assets_dir() : options.assets;
 
-    int w = 0, h = 0;
-    initial_window_size(world.scene_width(), world.scene_height() + engine::head_up_bar_height, w, h);
+    // Made at the scene's own size; the first frame fits it to the screen.
+    const int w = std::max(1, world.scene_width()), h = std::max(1, world.scene_height() + engine::head_up_bar_height);
     Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen || remembered_fullscreen(world.files)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SdlOwned<SDL_Window> window(SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
     SdlOwned<SDL_Renderer> renderer;

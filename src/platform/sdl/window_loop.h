@@ -4,7 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,13 +33,22 @@ struct WindowOptions {
     // Smooth scaling; otherwise the picture is scaled by whole factors
     // whenever the window is at least the scene's size.
     bool smooth = false;
+    // Told whenever the window goes fullscreen or back (F11, Alt+Enter, the
+    // settings), so that the game keeps the choice for the next run.
+    std::function<void(bool fullscreen)> fullscreen_changed;
+    // When set, the run closes after this many frames.
+    std::optional<std::int64_t> frames;
+    // When set, SIGUSR1 asks for the state: it is written there (whole) at
+    // the end of the frame after the next, as {"window": {...}, "game": G}
+    // with G the JSON text `describe` gives.
+    std::filesystem::path state_file;
+    std::function<std::string()> describe;
 };
 
 // Runs frames until the window is closed (or the process is asked to end:
 // SDL turns SIGINT and SIGTERM into a close); returns the process exit code
 // (non-zero when no window could be made). The window opens fullscreen when
-// asked or when it was fullscreen at the end of the last run (remembered in
-// the world's files). The world must have its scene
+// asked. The world must have its scene
 // started. For the run the world's services are the window's own (sound,
 // message boxes, the clock); afterwards they are plain defaults again.
 int run_window(engine::World& world, const WindowOptions& options);

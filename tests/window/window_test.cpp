@@ -1,0 +1,193 @@
+// The game as a person plays it: the real binary in a real window on a
+// virtual display, the pointer and the keys through the X server. Each case
+// starts its own display and game.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <optional>
+
+#include "support/fixture.h"
+#include "window/window_harness.h"
+
+namespace {
+
+using window_test::Display;
+using window_test::Rect;
+using window_test::Session;
+
+// The window's picture is centred in it: the black margins left and right
+// are alike, and so are those above and below (to a pixel, for an odd
+// remainder).
+void expect_centred(const Session& s, const Rect& p) {
+    const Rect w = s.window();
+    EXPECT_LE(std::abs(p.x - (w.w - p.x - p.w)), 1) << "picture " << p.x << "," << p.y << " " << p.w << "x" << p.h
+                                                     << " in " << w.w << "x" << w.h;
+    EXPECT_LE(std::abs(p.y - (w.h - p.y - p.h)), 1) << "picture " << p.x << "," << p.y << " " << p.w << "x" << p.h
+                                                     << " in " << w.w << "x" << w.h;
+}
+
+// The first map is 640 x 480 with the 40-pixel bar above it; its level 0
+// tile stands at (64, 52), 56 pixels a side, and opens dirt_and_emeralds,
+// 512 x 416.
+struct Scale {
+    const char* what;
+    int screen_w, screen_h;
+    bool fullscreen;
+    int factor;  // of the first map's picture
+};
+const Scale scales[] = {
+    {"1x", 1000, 760, false, 1},
+    {"2x", 1600, 1200, false, 2},
+    {"fullscreen", 1920, 1080, true, 2},
+};
+
+TEST(Window, ANewPlayersFirstClickOnTheFirstTileOpensItsLevel) {
+    for (const Scale& c : scales) {
+        SCOPED_TRACE(c.what);
+        Display display(c.screen_w, c.screen_h);
+        std::vector<std::string> args;
+        if (c.fullscreen) args.push_back("--fullscreen");
+        Session s(display, args);
+        ASSERT_TRUE(s.ok()) << s.error();
+        const Rect p = s.picture();
+        EXPECT_EQ(p.w, 640 * c.factor);
+        EXPECT_EQ(p.h, 520 * c.factor);
+        expect_centred(s, p);
+        if (c.fullscreen) {
+            EXPECT_EQ(s.window(), (Rect{0, 0, c.screen_w, c.screen_h}));
+        }
+        const auto [x, y] = s.window_point(64 + 28, 52 + 28);
+        s.click(x, y);
+        const nlohmann::json st = s.state();
+        EXPECT_EQ(st["game"]["scene"], "dirt_and_emeralds");
+        // The level's window holds it at the largest whole factor the
+        // screen has room for; fullscreen stays fullscreen.
+        const Rect level = s.picture();
+        if (!c.fullscreen) {
+            const Rect w = s.window();
+            EXPECT_EQ(w.w, 512 * c.factor);
+            EXPECT_EQ(w.h, 456 * c.factor);
+        }
+        EXPECT_EQ(level.w, 512 * c.factor);
+        expect_centred(s, level);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using window_test::Display;
+using window_test::Rect;
+using window_test::Session;
+
+// The line of the open menu page that reads `text`, as a window point.
+std::pair<int, int> menu_line(Session& s, const std::string& text) {
+    const nlohmann::json st = s.state();
+    for (const auto& line : st["game"]["menu"]["lines"])
+        if (line["text"] == text) return s.window_point(line["centre"][0].get<double>(), line["centre"][1].get<double>());
+    ADD_FAILURE() << "no menu line " << text;
+    return {0, 0};
+}
+
+// Fullscreen, where the picture has margins on every side: a click on each
+// line of the pause menu does what the line says.
+TEST(Window, AClickOnEachPauseMenuLineDoesWhatItSays) {
+    Display display(1920, 1080);
+    Session s(display, {"--fullscreen", "--scene", "dirt_and_emeralds"});
+    ASSERT_TRUE(s.ok()) << s.error();
+    auto menu = [&] { return s.state()["game"]["menu"]; };
+    s.key("Escape");
+    ASSERT_EQ(menu()["page"], "pause");
+    auto [x, y] = menu_line(s, "Settings");
+    s.click(x, y);
+    EXPECT_EQ(menu()["page"], "settings");
+    s.key("Escape");
+    std::tie(x, y) = menu_line(s, "Restart level");
+    s.click(x, y);
+    nlohmann::json st = s.state();
+    EXPECT_EQ(st["game"]["menu"]["page"], "closed");
+    EXPECT_EQ(st["game"]["restarts"], 1);
+    s.key("Escape");
+    std::tie(x, y) = menu_line(s, "Resume");
+    s.click(x, y);
+    st = s.state();
+    EXPECT_EQ(st["game"]["menu"]["page"], "closed");
+    EXPECT_FALSE(st["game"]["paused"].get<bool>());
+    EXPECT_EQ(st["game"]["scene"], "dirt_and_emeralds");
+    s.key("Escape");
+    std::tie(x, y) = menu_line(s, "Back to the level map");
+    s.click(x, y);
+    EXPECT_EQ(s.state()["game"]["scene"], "Overworld1");
+    // Back into the level by its tile, and out of the game by Quit.
+    std::tie(x, y) = s.window_point(64 + 28, 52 + 28);
+    s.click(x, y);
+    ASSERT_EQ(s.state()["game"]["scene"], "dirt_and_emeralds");
+    s.key("Escape");
+    std::tie(x, y) = menu_line(s, "Quit");
+    s.click(x, y);
+    EXPECT_EQ(s.wait_exit(5000), std::optional<int>(0));
+}
+
+// The EDIT button opens the editor; a drag with the right button held
+// paints the palette's item (at first the empty cell) into the cells under
+// the pointer, and only those.
+TEST(Window, EditOpensTheEditorAndARightDragPaintsTheCellsUnderThePointer) {
+    Display display(1600, 1200);
+    Session s(display, {"--scene", "dirt_and_emeralds"});
+    ASSERT_TRUE(s.ok()) << s.error();
+    nlohmann::json st = s.state();
+    std::optional<std::array<double, 4>> edit;
+    for (const auto& c : st["game"]["clickable"])
+        if (c["kind"] == "o_edit") edit = c["area"].get<std::array<double, 4>>();
+    ASSERT_TRUE(edit);
+    auto [x, y] = s.window_point((*edit)[0] + (*edit)[2] / 2, (*edit)[1] + (*edit)[3] / 2);
+    s.click(x, y);
+    ASSERT_TRUE(s.state()["game"]["editing"].get<bool>());
+    // Row 10 of the level is earth but for an emerald in column 5; paint
+    // columns 3 to 6. The cursor paints the cell whose corner is nearest to
+    // it, so the pointer goes a few pixels into each cell from its corner.
+    std::tie(x, y) = s.window_point(3 * 32 + 4, 10 * 32 + 4);
+    s.glide(x, y);
+    s.pause_ms(60);
+    s.press(3);
+    std::tie(x, y) = s.window_point(6 * 32 + 4, 10 * 32 + 4);
+    s.glide(x, y);
+    s.pause_ms(60);
+    s.release(3);
+    const nlohmann::json grid = s.state()["game"]["grid"];
+    for (int col = 1; col <= 8; ++col) {
+        const std::string want = col >= 3 && col <= 6 ? "o_empty" : "o_dirt";
+        if (col == 5 && want != "o_empty") continue;
+        EXPECT_EQ(grid[10][col], want) << "column " << col;
+        EXPECT_EQ(grid[9][col] == "o_empty", col == 9) << "row 9 column " << col;  // the row above is untouched
+    }
+}
+
+// A scene of another size gets a window that holds it: the creatures demo,
+// 1280 x 520 with its bar, at its own size on a screen that has room for it
+// once, shrunk to fit (centred) on one that has not; and a window the player
+// has sized is kept as it is, with the picture centred in it.
+TEST(Window, ASceneOfAnotherSizeGetsAWindowThatHoldsIt) {
+    {
+        Display display(1920, 1200);
+        Session s(display, {"--scene", "creatures_demo"});
+        ASSERT_TRUE(s.ok()) << s.error();
+        EXPECT_EQ(s.window().w, 1280);
+        EXPECT_EQ(s.window().h, 520);
+        EXPECT_EQ(s.picture(), (Rect{0, 0, 1280, 520}));
+    }
+    {
+        Display display(1024, 768);
+        Session s(display, {"--scene", "creatures_demo"});
+        ASSERT_TRUE(s.ok()) << s.error();
+        const Rect w = s.window(), p = s.picture();
+        EXPECT_LE(w.w, 1024);
+        EXPECT_LT(p.w, 1280);
+        EXPECT_NEAR(static_cast<double>(p.w) / p.h, 1280.0 / 520.0, 0.02);
+        expect_centred(s, p);
+    }
+}
+
+}  // namespace
