@@ -30,6 +30,9 @@ EM_JS(void, gh_text, (int font, float x, float y, const char* text, int size, in
                       int halign, int valign, float scale), {
     GH.paint.text(font, x, y, UTF8ToString(text, size), r, g, b, a, halign, valign, scale);
 });
+EM_JS(double, gh_text_width, (int font, const char* text, int size), {
+    return GH.paint.measure(font, UTF8ToString(text, size));
+});
 EM_JS(void, gh_circle, (float cx, float cy, float radius, int r, int g, int b, int a), {
     GH.paint.circle(cx, cy, radius, r, g, b, a);
 });
@@ -82,6 +85,11 @@ void WebCanvas::text(const engine::TextDraw& t) {
     const int font = (t.font >= 0 && t.font <= 2) ? t.font : 0;
     gh_text(font, t.x, t.y, t.text.data(), static_cast<int>(t.text.size()), t.colour.r, t.colour.g, t.colour.b,
             t.colour.a, static_cast<int>(t.halign), static_cast<int>(t.valign), t.scale);
+}
+
+float WebCanvas::text_width(int font, std::string_view text) const {
+    if (text.empty()) return 0;
+    return static_cast<float>(gh_text_width((font >= 0 && font <= 2) ? font : 0, text.data(), static_cast<int>(text.size())));
 }
 
 void WebCanvas::circle(float cx, float cy, float radius, engine::Colour c) {

@@ -26,6 +26,8 @@ public:
     void arrow(float x1, float y1, float x2, float y2, float head, engine::Colour colour) override;
     void rect(float x, float y, float w, float h, engine::Colour colour, bool filled) override;
     void end_frame() override;
+    // Measured in the page's font, as the page draws it.
+    float text_width(int font, std::string_view text) const override;
 
     // Pictures scaled smoothly instead of as crisp whole pixels.
     void set_smooth_scaling(bool smooth);

@@ -77,6 +77,7 @@ public:
         inner_.arrow(x1, y1, x2, y2, head, c);
     }
     void rect(float x, float y, float w, float h, engine::Colour c, bool filled) override { inner_.rect(x, y, w, h, c, filled); }
+    float text_width(int font, std::string_view text) const override { return inner_.text_width(font, text); }
     int bar_height() const override { return inner_.bar_height(); }
     void begin_bar() override { inner_.begin_bar(); }
     void end_bar() override { inner_.end_bar(); }
@@ -209,6 +210,8 @@ WebRun::WebRun() : game_(booted_game()), services_(game_->sound_bank), canvas_(g
         });
     drawn_.set_bar_height(canvas_.bar_height());
     shown_.set_bar_height(canvas_.bar_height());
+    drawn_.set_measure(&canvas_);
+    shown_.set_measure(&canvas_);
     g.set_services(&services_);
     g.start(0);
     // Something to look at while the first frame gets the game going.
