@@ -7,6 +7,7 @@
 #include "core/controller.h"
 #include "core/scene_file.h"
 #include "editor/editor.h"
+#include "player/player.h"
 #include "rules/rules.h"
 
 namespace game {
@@ -66,6 +67,7 @@ void Game::scene_entered() {
     Cave::scene_entered();
     editor_scene_entered(*this);
     if (const std::string_view theme = music_theme_of(*this); !theme.empty()) play_music(theme);
+    if (plays_a_level(*this)) place_touch_controls(*this);
     card_scene_entered(*this);
     remember_map_played(*this);
 }
