@@ -6,7 +6,7 @@
 
 #include "art/atlas.h"
 #include "art/gallery.h"
-#include "core/game.h"
+#include "session/game.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "campaign/campaign.h"
 #include "campaign/roster.h"
 #include "campaign/save_container.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 #include "platform/data_dirs.h"
 

@@ -13,7 +13,7 @@
 #include "app/runner.h"
 #include "app/script_player.h"
 #include "campaign/roster.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "fuzz_folder.h"
 #include "shared_game.h"
 

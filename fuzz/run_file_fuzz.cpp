@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "campaign/comforts.h"
+#include "campaign/replay.h"
 #include "campaign/roster.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "fuzz_folder.h"
 #include "shared_game.h"
 
@@ -47,14 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (!game::start_replay(g, text, false).empty()) return 0;
     fuzzing::FuzzFolder::empty(g.files.directory());
-    game::Comforts& c = game::comforts(g);
-    g.start(c.replay->scene);
+    g.start(g.replay->scene);
     // The seed runs finish within 80 frames (the exit is two cells away).
     for (int frame = 0; frame < 100 && !game::replay_result(g); ++frame) g.run_unseen_frame({});
     // A replay that has begun plays its own events: the world hears none of
     // the player's.
-    if (!c.replay->begun) __builtin_trap();
-    c.replay.reset();
+    if (!g.replay->begun) __builtin_trap();
+    g.replay.reset();
     g.resume();
     return 0;
 }

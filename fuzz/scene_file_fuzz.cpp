@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "campaign/roster.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_file.h"
 #include "engine/canvas.h"
 #include "fuzz_folder.h"

@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <fstream>
 
-#include "campaign/comforts.h"
 #include "campaign/roster.h"
 #include "campaign/settings.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "fuzz_folder.h"
 #include "shared_game.h"
 
@@ -34,20 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                   static_cast<std::streamsize>(size));
     game::load_settings(g);
-    game::Comforts& c = game::comforts(g);
-    if (!c.report.empty()) {
-        if (c.report != game::settings_damaged_message || c.settings != game::default_settings()) __builtin_trap();
+    if (!g.settings_report.empty()) {
+        if (g.settings_report != game::settings_damaged_message || g.settings != game::default_settings()) __builtin_trap();
         g.finish_saves();
         std::ifstream in(file, std::ios::binary);
         const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (game::settings_from_json(written) != game::default_settings()) __builtin_trap();
     } else {
-        if (game::settings_from_json(game::settings_to_json(c.settings)) != c.settings) __builtin_trap();
-        for (std::string_view button : game::pad_buttons) (void)game::input_of_button(c.settings, button);
+        if (game::settings_from_json(game::settings_to_json(g.settings)) != g.settings) __builtin_trap();
+        for (std::string_view button : game::pad_buttons) (void)game::input_of_button(g.settings, button);
     }
     // The report is shown in the next frame, as in play.
     g.run_unseen_frame({});
-    c.report.clear();
-    c.settings = game::default_settings();
+    g.settings_report.clear();
+    g.settings = game::default_settings();
     return 0;
 }

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game.h"
+#include "session/game.h"
 
 namespace fuzzing {
 

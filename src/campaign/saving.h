@@ -9,6 +9,8 @@
 // saved again, a later failure of it is told again.
 #pragma once
 
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,14 @@
 namespace game {
 
 class Game;
+
+// What the game knows of its saves that failed (Game::saves).
+struct UnsavedFiles {
+    std::map<std::string, std::string, std::less<>> why;  // file -> why its last save failed
+    // Messages the player has been told since all their files were last
+    // saved (one for the settings, one for progress).
+    std::set<std::string, std::less<>> told;
+};
 
 // The message for a failed save of a file, with the system's reason.
 std::string unsaved_message(std::string_view file, std::string_view reason);

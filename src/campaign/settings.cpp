@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "campaign/comforts.h"
+#include "campaign/campaign.h"
 #include "campaign/saving.h"
-#include "core/game.h"
+#include "session/game.h"
 
 namespace game {
 
@@ -133,15 +133,14 @@ engine::Key input_of_button(const Settings& s, std::string_view button) {
 }
 
 void load_settings(Game& g) {
-    Comforts& c = comforts(g);
-    c.settings = default_settings();
+    g.settings = default_settings();
     if (g.files.exists(settings_file)) {
         const std::optional<std::string> text = g.files.read(settings_file, max_settings_bytes);
         std::optional<Settings> read = text ? settings_from_json(*text) : std::nullopt;
         if (read) {
-            c.settings = *read;
+            g.settings = *read;
         } else {
-            c.report = std::string(settings_damaged_message);
+            g.settings_report = std::string(settings_damaged_message);
             save_settings(g);
         }
     }
@@ -151,21 +150,34 @@ void load_settings(Game& g) {
     // file goes only once they are on the disk.
     if (g.files.exists(old_window_file)) {
         if (const std::optional<std::string> text = g.files.read(old_window_file, 4096);
-            text && text->find("fullscreen 1") != std::string::npos && !c.settings.fullscreen) {
-            c.settings.fullscreen = true;
+            text && text->find("fullscreen 1") != std::string::npos && !g.settings.fullscreen) {
+            g.settings.fullscreen = true;
         }
-        if (g.files.write(settings_file, settings_to_json(c.settings))) g.files.remove(old_window_file);
+        if (g.files.write(settings_file, settings_to_json(g.settings))) g.files.remove(old_window_file);
     }
-    g.set_key_bindings(key_bindings_of(c.settings));
+    g.set_key_bindings(key_bindings_of(g.settings));
 }
 
 void remember_fullscreen(Game& g, bool fullscreen) {
-    Settings& s = comforts(g).settings;
+    Settings& s = g.settings;
     if (s.fullscreen == fullscreen) return;
     s.fullscreen = fullscreen;
     save_settings(g);
 }
 
-void save_settings(Game& g) { save_file(g, settings_file, settings_to_json(comforts(g).settings)); }
+void save_settings(Game& g) { save_file(g, settings_file, settings_to_json(g.settings)); }
+
+void show_settings_report(Game& g) {
+    if (g.settings_report.empty()) return;
+    const std::string report = std::move(g.settings_report);
+    g.settings_report.clear();
+    g.show_message(report);
+}
+
+void remember_map_played(Game& g) {
+    if (!on_level_map(g) || g.settings.last_map == g.scene().name) return;
+    g.settings.last_map = g.scene().name;
+    save_settings(g);
+}
 
 }  // namespace game

@@ -6,10 +6,10 @@
 
 namespace game {
 
-class Game;
+class Cave;
 
 // Without the objects outside the grid and the messages when with_objects is
 // false (what the level-state fingerprint reads).
-nlohmann::json dump_state(const Game& g, bool with_objects = true);
+nlohmann::json dump_state(const Cave& g, bool with_objects = true);
 
 }  // namespace game

@@ -13,7 +13,7 @@
 
 namespace game {
 
-class Game;
+class Cave;
 
 struct SceneParse {
     std::optional<engine::SceneDef> scene;
@@ -23,8 +23,8 @@ struct SceneParse {
 // The largest scene file read.
 inline constexpr std::int64_t max_scene_file_bytes = 16 * 1024 * 1024;
 
-SceneParse parse_scene_text(const Game& g, std::string_view text, const std::string& file_name);
-SceneParse parse_scene_file(const Game& g, const std::filesystem::path& file);
+SceneParse parse_scene_text(const Cave& g, std::string_view text, const std::string& file_name);
+SceneParse parse_scene_file(const Cave& g, const std::filesystem::path& file);
 
 // The map characters every scene file may use without a legend line.
 struct LegendEntry {

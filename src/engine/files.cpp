@@ -164,7 +164,9 @@ bool FileStore::remove(std::string_view name) {
         had = kept_.erase(std::string(name)) > 0;
     }
     std::error_code ec;
-    return std::filesystem::remove(path_of(name), ec) || had;
+    const bool removed = std::filesystem::remove(path_of(name), ec);
+    if (removed) ++changes_;
+    return removed || had;
 }
 
 std::optional<std::int64_t> FileStore::size(std::string_view name) const {
@@ -220,6 +222,7 @@ bool FileStore::write_now(const std::filesystem::path& target, std::string_view 
         return false;
     }
     sync_directory(folder);
+    ++changes_;
     return true;
 }
 

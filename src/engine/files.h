@@ -13,6 +13,7 @@
 // store writes nothing again by itself (write_again).
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -56,6 +57,10 @@ public:
     // the file could not be written (why: the system's reason); the old file
     // is then intact.
     bool write(std::string_view name, std::string_view bytes, std::string* why = nullptr);
+    // Counts the files written and removed (on whichever thread): a backend
+    // that keeps the folder in storage of its own (the browser's) copies it
+    // there when this moves.
+    std::uint64_t changes() const { return changes_.load(); }
 
     // ---- writes off the frame -------------------------------------------
     // Asks for a write in the next batch; a file asked for twice in one
@@ -81,7 +86,8 @@ public:
     // Batches are written by submit itself, on the caller's thread, before
     // it returns: for a process that runs many short games back to back
     // (the fuzz targets), whose pace a thread waiting for the system's
-    // scheduler would set. Nothing else changes.
+    // scheduler would set, and for a build without threads (the browser's).
+    // Nothing else changes.
     void write_on_the_caller(bool yes) { on_the_caller_ = yes; }
 
 private:
@@ -108,6 +114,7 @@ private:
     void write_batch(std::unique_lock<std::mutex>& lock);  // writing_, lock held
 
     std::filesystem::path directory_;
+    std::atomic<std::uint64_t> changes_ = 0;
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

@@ -10,11 +10,11 @@
 #include "app/input_script.h"
 #include "app/level_check.h"
 #include "app/options.h"
-#include "campaign/comforts.h"
+#include "campaign/settings.h"
 #include "campaign/roster.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_file.h"
 #include "editor/editor.h"
 #include "platform/data_dirs.h"
@@ -229,7 +229,7 @@ TEST(ReaderLimits, DataFolderFilesLargerThanTheGameWritesAreNotRead) {
     game::build_roster(g, platform::find_levels_dir());
     g.files.set_directory(dir);
     game::load_settings(g);
-    EXPECT_EQ(g.comforts->report, game::settings_damaged_message);
+    EXPECT_EQ(g.settings_report, game::settings_damaged_message);
     std::string refused;
     EXPECT_EQ(game::best_run_of(g, "dirt_and_emeralds", refused), "");
     EXPECT_EQ(refused, run + " is larger than 16777216 bytes");

@@ -25,6 +25,8 @@ struct Stick {
     int dx, dy;  // pointer offset from the centre
     int x, y;    // the intent it gives
 };
+std::string describe(const Stick& c) { return "pointer " + std::to_string(c.dx) + " " + std::to_string(c.dy) + " gives " + std::to_string(c.x) + " " + std::to_string(c.y); }
+void PrintTo(const Stick& c, std::ostream* os) { *os << describe(c); }
 
 class JoystickTest : public testing::TestWithParam<Stick> {};
 
@@ -44,7 +46,8 @@ TEST_P(JoystickTest, ThePointerOffsetFallsIntoOneOfEightSectors) {
 INSTANTIATE_TEST_SUITE_P(Touch, JoystickTest,
                          testing::Values(Stick{40, 10, 1, 0}, Stick{40, 20, 1, 1}, Stick{20, 40, 1, 1}, Stick{10, 40, 0, 1},
                                          Stick{10, -40, 0, -1}, Stick{0, 0, 1, 1}, Stick{-40, -19, -1, 0},
-                                         Stick{-20, 41, 0, 1}, Stick{-20, 40, -1, 1}, Stick{-3, 1, -1, 0}));
+                                         Stick{-20, 41, 0, 1}, Stick{-20, 40, -1, 1}, Stick{-3, 1, -1, 0}),
+                         fixture::described);
 
 // Whichever of the two was placed first, the joystick's intent is the one
 // the player keeps from a frame in which an arrow key is held as well.
@@ -91,6 +94,8 @@ struct SwipeCase {
     int pc, pr;
     std::vector<Pad> laid;
 };
+std::string describe(const SwipeCase& c) { return "swipe to " + std::to_string(c.pc) + " " + std::to_string(c.pr); }
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << describe(c); }
 
 class SwipeTest : public testing::TestWithParam<SwipeCase> {};
 
@@ -119,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         SwipeCase{0, -2, {{0, -1, "o_pl_up"}, {0, -1, "o_pl_up"}, {0, 0, "o_pl_up"}}},
         SwipeCase{1, 1, {{0, 1, "o_pl_right"}, {0, 0, "o_pl_down"}}},
         SwipeCase{1, -1, {{0, -1, "o_pl_right"}, {0, 0, "o_pl_up"}}},
-        SwipeCase{-1, 2, {{0, 2, "o_pl_left"}, {0, 1, "o_pl_down"}, {0, 1, "o_pl_down"}, {0, 0, "o_pl_down"}}}));
+        SwipeCase{-1, 2, {{0, 2, "o_pl_left"}, {0, 1, "o_pl_down"}, {0, 1, "o_pl_down"}, {0, 0, "o_pl_down"}}}),
+                         fixture::described);
 
 TEST(Touch, ATouchBelongsToTheCellUnderIt) {
     const std::pair<int, int> cases[] = {{0, 0}, {15, 0}, {16, 0}, {31, 0}, {32, 32}, {47, 32}, {48, 32}, {63, 32}};
@@ -234,5 +240,54 @@ TEST(Touch, TheMarkerShowsWhileHeldAndTenFramesAfter) {
     EXPECT_EQ(marker.showme, 0);
     EXPECT_FALSE(marker.visible);
 }
+
+// On a touch system a level is played with the touch controls: entering it
+// (and every restart) gives it one controller, its joystick in the lower
+// left corner, and the touch marker; elsewhere a level has none of its own.
+class NamedSystem final : public engine::Services {
+public:
+    explicit NamedSystem(std::string name) : name_(std::move(name)) {}
+    std::string os_name() override { return name_; }
+
+private:
+    std::string name_;
+};
+
+struct TouchSystemCase {
+    const char* os;
+    bool own_controller;  // the scene places one itself
+    std::size_t controllers, markers;
+};
+std::string describe(const TouchSystemCase& c) {
+    return std::string(c.os) + (c.own_controller ? " with its own controller" : "");
+}
+void PrintTo(const TouchSystemCase& c, std::ostream* os) { *os << describe(c); }
+
+class TouchControlsTest : public testing::TestWithParam<TouchSystemCase> {};
+
+TEST_P(TouchControlsTest, ALevelEnteredOnATouchSystemHasTheTouchControls) {
+    const TouchSystemCase& c = GetParam();
+    fixture::Scene s(scene(room, std::string("put o_player 1 1\n") + (c.own_controller ? "at o_touch_controller 200 200\n" : "")));
+    NamedSystem system(c.os);
+    s->set_services(&system);
+    for (int entry = 0; entry < 2; ++entry) {  // the entry, then a restart
+        s->restart_scene();
+        s.frames(1);
+        EXPECT_EQ(s->count_of(s->kind_ref("o_touch_controller")), c.controllers) << c.os << ", entry " << entry;
+        EXPECT_EQ(s->count_of(s->kind_ref("o_fingerprint")), c.markers) << c.os << ", entry " << entry;
+    }
+    if (c.controllers == 1 && !c.own_controller) {
+        const game::SceneThing& stick = controller(s);
+        EXPECT_LT(stick.x, s->scene_width() / 2);
+        EXPECT_GT(stick.y, s->scene_height() / 2);
+    }
+    s->set_services(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touch, TouchControlsTest,
+                         testing::Values(TouchSystemCase{"android", false, 1, 1}, TouchSystemCase{"Android", false, 1, 1},
+                                         TouchSystemCase{"linux", false, 0, 0}, TouchSystemCase{"web", false, 0, 0},
+                                         TouchSystemCase{"android", true, 1, 0}),
+                         fixture::described);
 
 }  // namespace
