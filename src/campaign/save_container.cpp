@@ -1,6 +1,7 @@
-// The save container. Base64 and MD5 come from OpenSSL's libcrypto.
+// The save container. Base64 comes from OpenSSL's libcrypto, MD5 from Nettle.
 #include "campaign/save_container.h"
 
+#include <nettle/md5.h>
 #include <openssl/evp.h>
 
 #include <vector>
@@ -51,12 +52,16 @@ std::string container_digest(std::string_view base64) {
         wide.push_back(static_cast<unsigned char>(c));
         wide.push_back(0);
     }
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(wide.data(), wide.size(), md, &length, EVP_md5(), nullptr);
+    // Nettle's MD5 rather than libcrypto's: the latter loads its providers
+    // and configuration on first use, which costs more than the digest.
+    unsigned char md[MD5_DIGEST_SIZE];
+    md5_ctx ctx;
+    md5_init(&ctx);
+    md5_update(&ctx, wide.size(), wide.data());
+    md5_digest(&ctx, sizeof md, md);
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < sizeof md; ++i) {
         out += hex[md[i] >> 4];
         out += hex[md[i] & 15];
     }
