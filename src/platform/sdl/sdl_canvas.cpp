@@ -81,7 +81,7 @@ struct SdlCanvas::Impl {
         int frames = 1;
         int width = 0, height = 0;     // drawn size at scale 1
         int origin_x = 0, origin_y = 0;  // frame 0 within the texture
-        bool in_sheet = false;         // drawn from the sheet's texture or the one texture
+        bool in_sheet = false;         // texture is the sheet's (or the one texture in its place)
     };
     NameMap<Picture> pictures;
     SharedTexture unknown_texture;
@@ -212,10 +212,9 @@ struct SdlCanvas::Impl {
         p.frames = std::max(1, info->frames);
 
         if (info->in_sheet) {
-            // With the one texture the sheet's own is made only if a frame
-            // is ever drawn without it.
-            if (!sheet_texture && !(one_texture && one_texture_atlas())) sheet_texture = texture_from_sheet(catalogue.sheet());
-            if (sheet_texture || atlas) {
+            if (!sheet_texture) sheet_texture = texture_from_sheet(catalogue.sheet());
+            if (one_texture) one_texture_atlas();
+            if (sheet_texture) {
                 p.texture = sheet_texture;
                 p.in_sheet = true;
                 p.frame_w = p.width;
@@ -352,7 +351,6 @@ struct SdlCanvas::Impl {
     SDL_Texture* sheet_for_frame() {
         if (one_texture_now)
             if (SDL_Texture* one = one_texture_atlas()) return one;
-        if (!sheet_texture) sheet_texture = texture_from_sheet(catalogue.sheet());
         return sheet_texture.get();
     }
 
