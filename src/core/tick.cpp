@@ -220,7 +220,7 @@ void run_tick(Game& g) {
         fetch_down_to(h - prefetch_rows);
         // A visited row (1 and up) lies away from the edges unless it is the
         // bottom one or the column is the first or the last.
-        const bool inner_column = c > 0 && c + 1 < w;
+        [[maybe_unused]] const bool inner_column = c > 0 && c + 1 < w;
         std::int64_t from = h - 1;  // the next row to judge
         while (from >= 1) {
             // Most cells concern no visit; picking the others out eight at a
