@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "campaign/campaign.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/globals.h"
 #include "core/scene_fields.h"
 
@@ -156,7 +155,7 @@ std::string check_field(std::string_view name, std::string_view value, bool grid
     return check_value(*f, value);
 }
 
-bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value, std::string& error) {
+bool set_field(Cave& g, Thing& t, std::string_view name, std::string_view value, std::string& error) {
     error = check_field(name, value, game_kind(*t.kind).element);
     if (!error.empty()) return false;
     g.wake(t);  // a glide's values may have changed
@@ -195,8 +194,8 @@ bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value,
     return true;
 }
 
-std::string check_setting(std::string_view name, std::string_view value) {
-    if (name == "start_game" || is_campaign_setting(name)) return {};
+std::string check_setting(const Cave& g, std::string_view name, std::string_view value) {
+    if (g.scene_action(name)) return {};
     for (const GlobalField& f : global_fields) {
         if (f.name != name) continue;
         std::int64_t n = 0;
@@ -206,13 +205,9 @@ std::string check_setting(std::string_view name, std::string_view value) {
     return "unknown setting: " + std::string(name);
 }
 
-void apply_setting(Game& g, std::string_view name, std::string_view value) {
-    if (name == "start_game") {
-        g.goto_scene(g.boot_target);
-        return;
-    }
-    if (is_campaign_setting(name)) {
-        apply_campaign_setting(g, name, value);
+void apply_setting(Cave& g, std::string_view name, std::string_view value) {
+    if (const SceneAction action = g.scene_action(name)) {
+        action(g, value);
         return;
     }
     for (const GlobalField& f : global_fields) {
@@ -227,7 +222,7 @@ std::size_t record_field_count() { return std::size(accessors); }
 
 const FieldInfo& record_field(std::size_t i) { return accessors[i].info; }
 
-FieldValue record_field_value(const Game& g, const Thing& t, std::size_t i) {
+FieldValue record_field_value(const Cave& g, const Thing& t, std::size_t i) {
     const Accessor& a = accessors[i];
     FieldValue v;
     auto number = [&v](std::int64_t n) {
@@ -256,7 +251,7 @@ FieldValue record_field_value(const Game& g, const Thing& t, std::size_t i) {
     return v;
 }
 
-void record_to_json(const Game& g, const Thing& t, nlohmann::json& out) {
+void record_to_json(const Cave& g, const Thing& t, nlohmann::json& out) {
     const std::uint32_t carries = game_kind(*t.kind).carries;
     for (std::size_t i = 0; i < std::size(accessors); ++i) {
         const FieldInfo& f = accessors[i].info;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/fields.h"
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 
@@ -106,7 +106,7 @@ const CellLayout& layout_of(std::uint32_t carries) {
     return layouts[carries];
 }
 
-void write_cell(JsonTextHash& out, const Game& g, const Thing& t, std::int64_t c, std::int64_t r) {
+void write_cell(JsonTextHash& out, const Cave& g, const Thing& t, std::int64_t c, std::int64_t r) {
     const std::uint32_t carries = game_kind(*t.kind).carries;
     CellLayout other;
     const CellLayout& layout = carries < kept_layouts ? layout_of(carries) : (other = layout_for(carries));
@@ -151,7 +151,7 @@ const std::vector<GlobalKey>& global_keys() {
 
 // The text is that of {"cells", "globals", "grid", "scene", "tick"} of the
 // dump (dump.cpp), its keys in that sorted order.
-std::uint64_t level_state_hash(const Game& g) {
+std::uint64_t level_state_hash(const Cave& g) {
     JsonTextHash out;
     const bool have_grid = static_cast<std::int64_t>(g.level.size()) == g.maxdx * g.maxdy;
     out.raw("{\"cells\":[");
