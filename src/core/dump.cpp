@@ -45,7 +45,7 @@ void scene_fields_to_json(const SceneThing& t, nlohmann::json& out) {
 
 }  // namespace
 
-nlohmann::json dump_state(const Cave& g, bool with_objects) {
+nlohmann::json dump_state(const Cave& g) {
     nlohmann::json d;
     d["frame"] = g.frame();
     d["scene_frame"] = g.scene_frame();
@@ -83,7 +83,6 @@ nlohmann::json dump_state(const Cave& g, bool with_objects) {
     d["grid"] = std::move(grid);
     d["cells"] = std::move(cells);
 
-    if (!with_objects) return d;
     nlohmann::json objects = nlohmann::json::array();
     for (const engine::Object* o : g.all_objects()) {
         const Thing& t = static_cast<const Thing&>(*o);

@@ -8,8 +8,6 @@ namespace game {
 
 class Cave;
 
-// Without the objects outside the grid and the messages when with_objects is
-// false (what the level-state fingerprint reads).
-nlohmann::json dump_state(const Cave& g, bool with_objects = true);
+nlohmann::json dump_state(const Cave& g);
 
 }  // namespace game
