@@ -75,7 +75,7 @@ void tile_step(engine::World& w, engine::Object& o) {
     }
     if (t.level_unlocked == 0 && g.level_stars_total >= t.level_stars_needed4unlock) {
         t.level_unlocked = 1;
-        g.play_sound("unlock");
+        g.play_sound(Sound::unlock);
         const Point c = centre_of(g, t);
         g.particles.burst(engine::ParticleKind::explosion, c.x, c.y, 2, engine::Colour{255, 0, 0, 255});
         t.save_asap = 1;
@@ -100,10 +100,10 @@ void tile_released(engine::World& w, engine::Object& o, engine::Button b) {
     if (!t.level_unlocked) {
         const Point c = centre_of(g, t);
         g.particles.burst(engine::ParticleKind::spark, c.x, c.y, 2, engine::white);
-        g.play_sound("no");
+        g.play_sound(Sound::no);
         return;
     }
-    g.play_sound("click");
+    g.play_sound(Sound::click);
     if (Settings& s = g.settings; !s.opened_a_level) {
         s.opened_a_level = true;
         save_settings(g);
@@ -184,7 +184,7 @@ void delete_released(engine::World& w, engine::Object& o, engine::Button b) {
     if (b != engine::Button::left) return;
     Game& g = game_of(w);
     SceneThing& t = scene_thing(o);
-    g.play_sound("click");
+    g.play_sound(Sound::click);
     const Point c = centre_of(g, t);
     g.particles.burst(engine::ParticleKind::explosion, c.x, c.y, 2, engine::Colour{255, 255, 0, 255});
     if (t.really_delete == 0) {

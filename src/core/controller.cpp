@@ -234,7 +234,7 @@ void clock_step(Cave& g, Thing& ctl) {
         --g.level_time;
         if (g.level_time_hard > 0) --g.level_time_hard;
         // The last ten seconds tick aloud, the last three higher.
-        if (g.level_time > 0 && g.level_time <= 10) g.play_sound(g.level_time <= 3 ? "time_tick_last" : "time_tick");
+        if (g.level_time > 0 && g.level_time <= 10) g.play_sound(g.level_time <= 3 ? Sound::time_tick_last : Sound::time_tick);
         if (g.magic_wall_started != 0) {
             --g.const_magic_wall_time;
             if (g.const_magic_wall_time < 1) {
