@@ -129,14 +129,13 @@ void tile_draw(engine::World& w, engine::Object& o) {
     if (!canvas) return;
     g.draw_self(t, *canvas);
     const Point c = centre_of(g, t);
-    const engine::PictureInfo* star = g.pictures.find("star_unearned");
-    const float sw = star ? static_cast<float>(star->width) : 16.0f;
+    const float sw = static_cast<float>(g.p_star_unearned->width);
     const float box_h = g.drawn_area(t).h;
     const std::int32_t marks[] = {t.star1, t.star2, t.star3};
-    const std::string_view earned[] = {"star_exit", "star_blue", "star_green"};
+    const engine::PictureInfo* earned[] = {g.p_star_exit, g.p_star_blue, g.p_star_green};
     for (int i = 0; i < 3; ++i) {
         engine::PictureDraw p;
-        p.name = marks[i] > 0 ? earned[i] : std::string_view("star_unearned");
+        p.name = (marks[i] > 0 ? earned[i] : g.p_star_unearned)->name;
         // Each star image is centred on its point, a star's width apart,
         // half a star below the tile's box.
         const float px = c.x + static_cast<float>(i - 1) * sw, py = c.y + box_h / 2 + sw / 2;

@@ -9,6 +9,7 @@
 // player's rule sets.
 #include <cmath>
 
+#include "core/rule_pictures.h"
 #include "core/tick.h"
 #include "mechanisms/mechanisms.h"
 
@@ -97,7 +98,7 @@ void machine_timer(Cave& g, Thing& machine, int timer) {
     g.play_sound(Sound::machine);
     ++machine.machine_state;
     if (machine.machine_state > last_lever_state) machine.machine_state = 0;
-    machine.picture = running(machine) ? "lever_down" : "lever_up";
+    machine.picture = running(machine) ? lever_on_picture : lever_off_picture;
 }
 
 }  // namespace game
