@@ -28,6 +28,7 @@ std::string play_state_json(game::Game& g) {
         lines.push_back({{"text", texts[i]}, {"centre", {x, y}}});
     }
     menu["lines"] = std::move(lines);
+    if (c.page != game::Comforts::Page::closed) menu["area"] = game::menu_box(g);
     j["menu"] = std::move(menu);
     j["card"] = c.card_until >= 0;
     j["card_top"] = c.card_top;

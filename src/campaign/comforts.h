@@ -8,6 +8,7 @@
 // over everything the frame drew.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -116,6 +117,8 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events);
 void menu_draw(Game& g, engine::Canvas& canvas);
 // Where the open page's line stands on the screen (its centre).
 std::pair<float, float> menu_line_centre(Game& g, int line);
+// The open page's box on the screen: x, y, width and height.
+std::array<float, 4> menu_box(Game& g);
 // The open page's lines as they read (none while the menu is closed).
 std::vector<std::string> menu_lines(Game& g);
 

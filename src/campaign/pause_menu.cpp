@@ -8,6 +8,7 @@
 // The menu reads the frame's events as typed; while it is open the world is
 // paused, so the events change nothing else.
 #include <algorithm>
+#include <array>
 
 #include "campaign/campaign.h"
 #include "campaign/comforts.h"
@@ -335,6 +336,11 @@ std::pair<float, float> menu_line_centre(Game& g, int line) {
     return {l.x + l.w / 2, l.y + l.row * (static_cast<float>(line - l.first) + 0.5f)};
 }
 
+std::array<float, 4> menu_box(Game& g) {
+    const Layout l = layout_of(comforts(g), g);
+    return {l.x, l.y - 10, l.w, l.row * static_cast<float>(l.shown) + l.help + 20};
+}
+
 void menu_draw(Game& g, engine::Canvas& canvas) {
     const Comforts& c = comforts(g);
     if (c.page == Page::closed) return;
@@ -342,7 +348,9 @@ void menu_draw(Game& g, engine::Canvas& canvas) {
     const Layout l = layout_of(c, g);
     canvas.rect(0, 0, static_cast<float>(g.scene_width()), static_cast<float>(g.scene_height()), engine::Colour{0, 0, 0, 140}, true);
     const float lines_h = l.row * static_cast<float>(l.shown);
-    canvas.rect(l.x, l.y - 10, l.w, lines_h + l.help + 20, engine::Colour{20, 20, 40, 230}, true);
+    // Opaque: nothing of the scene (snow on a map) shows through the box.
+    const auto [box_x, box_y, box_w, box_h] = menu_box(g);
+    canvas.rect(box_x, box_y, box_w, box_h, engine::Colour{20, 20, 40, 255}, true);
     if (c.page == Page::settings) {
         canvas.rect(l.x + 8, l.y + lines_h + 4, l.w - 16, 1, engine::Colour{90, 90, 130, 255}, true);
         draw_centred_text(g, l.x + l.w / 2, l.y + lines_h + 6 + l.help / 2, settings_help(c, settings_line(c.choice)),

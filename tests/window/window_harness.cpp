@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -255,17 +256,30 @@ nlohmann::json Session::state() {
 std::vector<std::uint32_t> Session::pixels(Rect* size) const {
     const Rect w = window();
     if (size) *size = {0, 0, w.w, w.h};
+    return pixels_in({0, 0, w.w, w.h});
+}
+
+std::vector<std::uint32_t> Session::pixels_in(const Rect& area) const {
+    const Rect w = window();
+    const int x0 = std::clamp(area.x, 0, w.w), y0 = std::clamp(area.y, 0, w.h);
+    const int x1 = std::clamp(area.x + area.w, x0, w.w), y1 = std::clamp(area.y + area.h, y0, w.h);
     std::vector<std::uint32_t> out;
-    if (w.w <= 0 || w.h <= 0) return out;
+    if (x1 <= x0 || y1 <= y0) return out;
     sync();
-    XImage* image = XGetImage(display_.x(), window_, 0, 0, static_cast<unsigned>(w.w), static_cast<unsigned>(w.h),
+    XImage* image = XGetImage(display_.x(), window_, x0, y0, static_cast<unsigned>(x1 - x0), static_cast<unsigned>(y1 - y0),
                               AllPlanes, ZPixmap);
     if (!image) return out;
-    out.resize(static_cast<std::size_t>(w.w) * static_cast<std::size_t>(w.h));
-    for (int y = 0; y < w.h; ++y)
-        for (int x = 0; x < w.w; ++x)
-            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w.w) + static_cast<std::size_t>(x)] =
-                static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xffffff);
+    const int iw = x1 - x0, ih = y1 - y0;
+    out.resize(static_cast<std::size_t>(iw) * static_cast<std::size_t>(ih));
+    // The 24-bit screen's usual layout read directly; any other through Xlib.
+    const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xff0000 &&
+                        image->green_mask == 0xff00 && image->blue_mask == 0xff;
+    for (int y = 0; y < ih; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line);
+        for (int x = 0; x < iw; ++x)
+            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(iw) + static_cast<std::size_t>(x)] =
+                direct ? row[x] & 0xffffff : static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xffffff);
+    }
     XDestroyImage(image);
     return out;
 }

@@ -78,6 +78,8 @@ public:
     nlohmann::json state();
     // The window's pixels as 0xRRGGBB, row by row.
     std::vector<std::uint32_t> pixels(Rect* size = nullptr) const;
+    // Those of a rectangle of the window (cut to the window), row by row.
+    std::vector<std::uint32_t> pixels_in(const Rect& area) const;
     // Where the game's picture (the head-up bar and the scene) stands in
     // the window: everything that is not the black margin around it.
     Rect picture() const;
@@ -114,9 +116,9 @@ private:
     int scene_w_ = 0, scene_h_ = 0;
 };
 
-// The scene size the state reports.
+// The size of the scene the window shows, as the state reports it.
 inline std::pair<int, int> scene_size(const nlohmann::json& state) {
-    return {state["game"]["scene_width"].get<int>(), state["game"]["scene_height"].get<int>()};
+    return {state["window"]["scene"][0].get<int>(), state["window"]["scene"][1].get<int>()};
 }
 
 }  // namespace window_test

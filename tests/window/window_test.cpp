@@ -3,6 +3,7 @@
 // starts its own display and game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <optional>
@@ -187,6 +188,101 @@ TEST(Window, ASceneOfAnotherSizeGetsAWindowThatHoldsIt) {
         EXPECT_LT(p.w, 1280);
         EXPECT_NEAR(static_cast<double>(p.w) / p.h, 1280.0 / 520.0, 0.02);
         expect_centred(s, p);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using window_test::Display;
+using window_test::Rect;
+using window_test::Session;
+
+// A rectangle of the scene (x, y, width, height) in window pixels.
+Rect window_rect(Session& s, const nlohmann::json& area) {
+    const auto [x0, y0] = s.window_point(area[0].get<double>(), area[1].get<double>());
+    const auto [x1, y1] = s.window_point(area[0].get<double>() + area[2].get<double>(),
+                                         area[1].get<double>() + area[3].get<double>());
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whatever lies under a box never shows through it, at 1x and 2x, on the
+// first level map, where snow falls: the message box of a damaged progress
+// file is one colour between its frame and its text, and the quit question
+// (Escape) looks the same opened before the snow has come down to it and
+// opened again once snow lies under it.
+TEST(Window, NothingOfTheMapShowsThroughABox) {
+    for (const Scale& c : {scales[0], scales[1]}) {
+        SCOPED_TRACE(c.what);
+        Display display(c.screen_w, c.screen_h);
+        const std::filesystem::path data = fixture::scratch_dir(std::string("box_") + c.what);
+        std::ofstream(data / "Overworld1.lvlmap") << "not a progress file";
+        Session s(display, {}, data);
+        ASSERT_TRUE(s.ok()) << s.error();
+        ASSERT_TRUE(s.state()["window"]["modal"].is_string());
+
+        // The message box's golden frame; inside it, above the text, lies
+        // nothing but the box's own colour.
+        Rect size;
+        const std::vector<std::uint32_t> shown = s.pixels(&size);
+        int left = size.w, top = size.h, right = -1;
+        for (int y = 0; y < size.h; ++y)
+            for (int x = 0; x < size.w; ++x)
+                if (shown[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.w) + static_cast<std::size_t>(x)] == 0xffd250) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x);
+                }
+        ASSERT_GT(right, left) << "no message box";
+        const int f = c.factor;
+        const Rect above_text{left + 6 * f, top + 6 * f, right - left - 12 * f, 16 * f};
+        int foreign = 0;
+        for (std::uint32_t p : s.pixels_in(above_text)) foreign += p != 0x1e1828;
+        EXPECT_EQ(foreign, 0) << "pixels of another colour in the message box";
+
+        // Dismissed, the map runs; the pointer rests on the bar.
+        s.key("Return");
+        ASSERT_TRUE(s.state()["window"]["modal"].is_null());
+        const auto [bar_x, bar_y] = s.window_point(4, -36);
+        s.move(bar_x, bar_y);
+        s.key("Escape");
+        nlohmann::json st = s.state();
+        ASSERT_EQ(st["game"]["menu"]["page"], "quit");
+        const Rect box = window_rect(s, st["game"]["menu"]["area"]);
+        const std::vector<std::uint32_t> before = s.pixels_in(box);
+        s.key("Escape");
+        // Snow falls from the top; wait until a flake (a white square, six
+        // scene pixels a side) is where the box stands.
+        const auto flake_under_box = [&] {
+            const std::vector<std::uint32_t> under = s.pixels_in(box);
+            if (under.size() != static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h)) return false;
+            const auto white = [&](int x, int y) {
+                return under[static_cast<std::size_t>(y) * static_cast<std::size_t>(box.w) + static_cast<std::size_t>(x)] == 0xffffffu;
+            };
+            const int side = 5 * c.factor;
+            for (int y = 0; y + side <= box.h; ++y)
+                for (int x = 0; x + side <= box.w; ++x) {
+                    bool all = true;
+                    for (int dy = 0; dy < side && all; ++dy)
+                        for (int dx = 0; dx < side && all; ++dx) all = white(x + dx, y + dy);
+                    if (all) return true;
+                }
+            return false;
+        };
+        bool snow = false;
+        for (int i = 0; i < 150 && !snow; ++i) {
+            snow = flake_under_box();
+            if (!snow) Session::pause_ms(200);
+        }
+        ASSERT_TRUE(snow) << "no snow came down to the box";
+        s.key("Escape");
+        ASSERT_EQ(s.state()["game"]["menu"]["page"], "quit");
+        const std::vector<std::uint32_t> after = s.pixels_in(box);
+        ASSERT_EQ(after.size(), before.size());
+        int changed = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i];
+        EXPECT_EQ(changed, 0) << "pixels of the quit question changed with the snow under it";
     }
 }
 

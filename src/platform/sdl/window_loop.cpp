@@ -30,6 +30,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/draw_list.h"
 #include "engine/message_box.h"
 #include "platform/sdl/assets_dir.h"
@@ -240,7 +242,7 @@ private:
     bool fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
     void fit_window();
     void window_resized(int w, int h);
-    void write_state();
+    void write_state(std::optional<std::string_view> modal_text = std::nullopt);
 
     Utf8Titles titles_;
     engine::World& world_;
@@ -376,6 +378,12 @@ void WindowRun::modal(std::string_view text, std::string_view prompt,
     while (true) {
         world_.render(canvas);
         SDL_RenderPresent(renderer_);
+        // Asked for now, or in the frame that brought the box up.
+        if (state_asked || state_frames_ > 0) {
+            state_asked = 0;
+            state_frames_ = 0;
+            write_state(text);
+        }
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, 100)) continue;
         do {
@@ -628,23 +636,26 @@ void WindowRun::window_resized(int w, int h) {
     player_sized_ = true;
 }
 
-// The state file asked for (SIGUSR1): the window's size and mode and where
-// the picture stands in it, with the game's own state; written whole under
-// another name first, so a reader never sees half of it.
-void WindowRun::write_state() {
+// The state file asked for (SIGUSR1): the window's size and mode, the
+// scene size it shows and the message box shown over it, if any, with the
+// game's own state (null while a box is shown: the box may stand in the
+// middle of a frame); written whole under another name first, so a reader
+// never sees half of it.
+void WindowRun::write_state(std::optional<std::string_view> modal_text) {
     if (options_.state_file.empty()) return;
-    int w = 0, h = 0, out_w = 0, out_h = 0;
+    int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
     float scale_x = 1, scale_y = 1;
     SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
-    std::string text = "{\"window\": {\"width\": " + std::to_string(w) + ", \"height\": " + std::to_string(h) +
-                       ", \"fullscreen\": " + (fullscreen() ? "true" : "false") +
-                       ", \"player_sized\": " + (player_sized_ ? "true" : "false") +
-                       ", \"scale\": " + std::to_string(scale_x) + "}, \"game\": " +
-                       (options_.describe ? options_.describe() : std::string("null")) + "}\n";
+    nlohmann::json window = {{"width", w},
+                             {"height", h},
+                             {"fullscreen", fullscreen()},
+                             {"player_sized", player_sized_},
+                             {"scale", scale_x},
+                             {"scene", {logical_w_, logical_h_}},
+                             {"modal", modal_text ? nlohmann::json(std::string(*modal_text)) : nlohmann::json()}};
+    const std::string game = !modal_text && options_.describe ? options_.describe() : std::string("null");
+    const std::string text = "{\"window\": " + window.dump() + ", \"game\": " + game + "}\n";
     const std::filesystem::path part = options_.state_file.string() + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
