@@ -5,13 +5,9 @@
 
 #include "app/level_check.h"
 #include "app/options.h"
-#include "app/play_state.h"
-#include "app/input_script.h"
 #include "app/runner.h"
-#include "app/script_player.h"
-#include "campaign/comforts.h"
+#include "app/window_play.h"
 #include "core/game.h"
-#include "platform/sdl/window_loop.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -43,40 +39,5 @@ int main(int argc, char** argv) {
     }
     if (options.headless) return app::run_headless(options, std::cout, std::cerr);
 
-    // An input script plays into the window as if typed (a scripted play).
-    app::InputScript script;
-    if (std::string error = app::load_input_script(options.input, script); !error.empty()) {
-        std::cerr << "gleamhollow: " << error << "\n";
-        return 2;
-    }
-    app::Setup setup = app::set_up_game(options);
-    if (!setup.error.empty()) {
-        std::cerr << "gleamhollow: " << setup.error << "\n";
-        return 2;
-    }
-    if (script.seed && !options.seed) setup.game->random.seed(*script.seed);
-    app::ScriptPlayer player(script);
-    platform::WindowOptions window;
-    if (!script.events.empty()) {
-        player.attach(*setup.game);
-        window.scripted_input = [&player](std::vector<engine::InputEvent>& events) {
-            player.events_for_next_frame(events);
-        };
-    }
-    setup.game->start(0);
-    // The command line wins over the player's settings.
-    const game::Settings& settings = setup.game->comforts->settings;
-    window.fullscreen = options.fullscreen || settings.fullscreen;
-    window.smooth = options.smooth || settings.smooth_scaling;
-    window.volume = options.volume ? static_cast<int>(*options.volume) : settings.volume;
-    window.music_volume = options.music_volume ? static_cast<int>(*options.music_volume) : settings.music_volume;
-    window.muted = settings.mute;
-    game::Game& g = *setup.game;
-    window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); };
-    window.frame_stats = options.frame_stats;
-    window.fullscreen_changed = [&g](bool full) { game::remember_fullscreen(g, full); };
-    window.frames = options.frames;
-    window.state_file = options.state_file;
-    if (!options.state_file.empty()) window.describe = [&g] { return app::play_state_json(g); };
-    return platform::run_window(*setup.game, window);
+    return app::play_in_window(options);
 }

@@ -21,6 +21,12 @@ struct WindowOptions {
     // Called before each frame to add recorded events to the player's own
     // (a scripted play); may be empty.
     std::function<void(std::vector<engine::InputEvent>&)> scripted_input;
+    // Called at the start of each frame, before its events are read; false
+    // ends the run. May be empty.
+    std::function<bool()> before_frame;
+    // Called each time a message box or question is drawn while it waits,
+    // with its text. May be empty.
+    std::function<void(std::string_view text)> while_box_shown;
     // When set, the frame timings of the run are written there at its end
     // (see FrameStats in frame_stats.h).
     std::filesystem::path frame_stats;

@@ -1,0 +1,56 @@
+// play_in_window: the window half of the command line.
+#include "app/window_play.h"
+
+#include <iostream>
+
+#include "app/input_script.h"
+#include "app/play_state.h"
+#include "app/runner.h"
+#include "app/script_player.h"
+#include "campaign/comforts.h"
+#include "core/game.h"
+#include "platform/sdl/window_loop.h"
+
+namespace app {
+
+int play_in_window(const Options& options, const WindowHooks& hooks) {
+    InputScript script;
+    if (std::string error = load_input_script(options.input, script); !error.empty()) {
+        std::cerr << "gleamhollow: " << error << "\n";
+        return 2;
+    }
+    Setup setup = set_up_game(options);
+    if (!setup.error.empty()) {
+        std::cerr << "gleamhollow: " << setup.error << "\n";
+        return 2;
+    }
+    if (script.seed && !options.seed) setup.game->random.seed(*script.seed);
+    ScriptPlayer player(script);
+    platform::WindowOptions window;
+    if (!script.events.empty()) {
+        player.attach(*setup.game);
+        window.scripted_input = [&player](std::vector<engine::InputEvent>& events) {
+            player.events_for_next_frame(events);
+        };
+    }
+    setup.game->start(0);
+    // The command line wins over the player's settings.
+    game::Game& g = *setup.game;
+    const game::Settings& settings = g.comforts->settings;
+    window.fullscreen = options.fullscreen || settings.fullscreen;
+    window.smooth = options.smooth || settings.smooth_scaling;
+    window.volume = options.volume ? static_cast<int>(*options.volume) : settings.volume;
+    window.music_volume = options.music_volume ? static_cast<int>(*options.music_volume) : settings.music_volume;
+    window.muted = settings.mute;
+    window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); };
+    window.frame_stats = options.frame_stats;
+    window.fullscreen_changed = [&g](bool full) { game::remember_fullscreen(g, full); };
+    window.frames = options.frames;
+    window.state_file = options.state_file;
+    if (!options.state_file.empty()) window.describe = [&g] { return play_state_json(g); };
+    if (hooks.each_frame) window.before_frame = [&g, &hooks] { return hooks.each_frame(g); };
+    window.while_box_shown = hooks.while_box_shown;
+    return platform::run_window(g, window);
+}
+
+}  // namespace app
