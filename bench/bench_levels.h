@@ -49,4 +49,11 @@ inline void enter(game::Game& g) {
     g.run_frame({}, canvas);
 }
 
+// The frames a level in play runs between two ticks, without their drawing:
+// kill timers fire and what they retire leaves. The tick the controller
+// arms falls after them, so none runs here.
+inline void frames_between_ticks(game::Game& g) {
+    for (int i = 0; i < 9; ++i) g.run_unseen_frame({});
+}
+
 }  // namespace bench_levels

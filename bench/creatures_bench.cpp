@@ -3,6 +3,7 @@
 // Creatures keep moving, so every tick does real steps.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "core/game.h"
@@ -25,13 +26,23 @@ std::unique_ptr<game::Game> crowded_cave(int size) {
     return g;
 }
 
+// The frames between two ticks run as in play, untimed: the player's and the
+// creatures' kill timers fire, and what they retire leaves.
 void BM_TickCrowdedCave256(benchmark::State& state) {
     auto g = crowded_cave(256);
-    for (auto _ : state) game::run_tick(*g);
-    state.counters["ns_per_cell"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(g->level.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    double tick = 0;
+    for (auto _ : state) {
+        bench_levels::frames_between_ticks(*g);
+        const auto start = std::chrono::steady_clock::now();
+        game::run_tick(*g);
+        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(t);
+        tick += t;
+    }
+    state.counters["ns_per_cell"] =
+        tick * 1e9 / (static_cast<double>(state.iterations()) * static_cast<double>(g->level.size()));
+    state.counters["objects"] = static_cast<double>(g->live_count());
 }
-BENCHMARK(BM_TickCrowdedCave256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickCrowdedCave256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace

@@ -1,9 +1,19 @@
-// One tick over a 1024 x 1024 grid with a realistic mix of elements, beside a
-// plain loop that reads every cell's element once.
+// One tick over square grids with a realistic mix of elements, against a
+// plain loop that reads every cell's element once, measured in turns on the
+// same grid: the goal is a tick within 1.5 times that scan on grids that fit
+// in the cache (64 x 64, 256 x 256) and on the large one (1024 x 1024).
+//
+// Between two ticks the game runs the nine frames a level in play runs
+// between them (not timed): kill timers fire and the elements they retire
+// leave. Ticks run back to back with no frame between would keep every
+// retired element alive, and their number would grow with every tick.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "core/game.h"
 #include "core/tick.h"
@@ -34,27 +44,66 @@ std::unique_ptr<game::Game> booted(int size, Pick pick = mixed_pick) {
     return g;
 }
 
-// Ticks as in a level in play, every element eligible to act.
-void run_ticks(benchmark::State& state, game::Game& g) {
-    for (auto _ : state) {
-        // Only marks still raised are lowered: writing every element would
-        // leave the tick to write back lines that play itself never dirties.
-        state.PauseTiming();
-        for (const game::Game::Cell& cell : g.level)
-            if (game::Thing* t = cell.get(); t && g.dirty(*t) != 0) g.set_dirty(*t, 0);
-        state.ResumeTiming();
-        game::run_tick(g);
-    }
-    state.counters["ns_per_cell"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(g.level.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+template <class F>
+double seconds_of(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_TickMixed1024(benchmark::State& state) {
-    auto g = booted(1024);
-    run_ticks(state, *g);
+// Every element eligible to act, as in a level in play. Only marks still
+// raised are lowered: writing every element would leave the tick to write
+// back lines that play itself never dirties.
+void lower_marks(game::Game& g) {
+    for (const game::Game::Cell& cell : g.level)
+        if (game::Thing* t = cell.get(); t && g.dirty(*t) != 0) g.set_dirty(*t, 0);
 }
-BENCHMARK(BM_TickMixed1024)->Unit(benchmark::kMillisecond);
+
+// The floor: each cell's element read once.
+std::int64_t scan_cells(const game::Game& g) {
+    std::int64_t sum = 0;
+    for (std::int64_t c = 0; c < g.maxdx; ++c)
+        for (std::int64_t r = 0; r < g.maxdy; ++r)
+            if (const game::Thing* t = g.cell(c, r)) sum += t->dirty_until;
+    return sum;
+}
+
+void per_cell(benchmark::State& state, const char* name, double seconds, const game::Game& g) {
+    state.counters[name] = seconds * 1e9 / (static_cast<double>(state.iterations()) * static_cast<double>(g.level.size()));
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The timed part of each iteration is the tick. The counters give the tick
+// and the scan per cell and their ratio (goal: 1.5 at most), from the median
+// iteration of each, which neighbours' load on a shared machine moves less
+// than the mean.
+void BM_TickMixed(benchmark::State& state) {
+    auto g = booted(static_cast<int>(state.range(0)));
+    std::vector<double> ticks, scans;
+    bool scan_first = false;
+    for (auto _ : state) {
+        lower_marks(*g);
+        bench_levels::frames_between_ticks(*g);
+        // In turns each goes first, after the frames, when less of the grid
+        // is in the cache.
+        scan_first = !scan_first;
+        if (scan_first) scans.push_back(seconds_of([&] { benchmark::DoNotOptimize(scan_cells(*g)); }));
+        ticks.push_back(seconds_of([&] { game::run_tick(*g); }));
+        if (!scan_first) scans.push_back(seconds_of([&] { benchmark::DoNotOptimize(scan_cells(*g)); }));
+        state.SetIterationTime(ticks.back());
+    }
+    const double cells = static_cast<double>(g->level.size()), tick = median(ticks), scan = median(scans);
+    state.counters["tick_ns_per_cell"] = tick * 1e9 / cells;
+    state.counters["scan_ns_per_cell"] = scan * 1e9 / cells;
+    state.counters["tick_vs_scan"] = scan > 0 ? tick / scan : 0;
+    state.counters["objects"] = static_cast<double>(g->live_count());
+}
+BENCHMARK(BM_TickMixed)->Arg(64)->Arg(256)->Arg(1024)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A level given over to amoeba: colonies of one colour in blocks of 32 x 32
 // cells (plain amoeba in most, blue, green or red in the rest), with earth
@@ -71,28 +120,21 @@ const char* amoeba_pick(std::mt19937& rng, int c, int r) {
     return colonies[(block ^ (block >> 5)) % 5];
 }
 
-// The first fifty ticks of such a level, one after the other, growing every
-// five ticks. No frame runs between them, so what dies stays where it is.
+// The first fifty ticks of such a level, growing every five ticks.
 void BM_TickAmoeba1024(benchmark::State& state) {
     auto g = booted(1024, amoeba_pick);
-    run_ticks(state, *g);
-}
-BENCHMARK(BM_TickAmoeba1024)->Unit(benchmark::kMillisecond)->Iterations(50);
-
-void BM_ScanCells1024(benchmark::State& state) {
-    auto g = booted(1024);
+    double tick = 0;
     for (auto _ : state) {
-        std::int64_t sum = 0;
-        for (std::int64_t c = 0; c < g->maxdx; ++c)
-            for (std::int64_t r = 0; r < g->maxdy; ++r)
-                if (const game::Thing* t = g->cell(c, r)) sum += t->dirty_until;
-        benchmark::DoNotOptimize(sum);
+        lower_marks(*g);
+        bench_levels::frames_between_ticks(*g);
+        const double t = seconds_of([&] { game::run_tick(*g); });
+        state.SetIterationTime(t);
+        tick += t;
     }
-    state.counters["ns_per_cell"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(g->level.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    per_cell(state, "ns_per_cell", tick, *g);
+    state.counters["objects"] = static_cast<double>(g->live_count());
 }
-BENCHMARK(BM_ScanCells1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickAmoeba1024)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // Entering a 1024 x 1024 level: making its placed elements and the fill.
 void BM_Load1024(benchmark::State& state) {

@@ -1,7 +1,7 @@
 // Renders what the player hears of a music theme: its loop played through
 // the game's mixer for a while (with an effect now and then when asked, to
 // hear the music duck under it), written to a 16-bit stereo WAV file for
-// listening and for looking at its waveform and spectrum. Prints how long
+// listening and for looking at its waveform and frequencies. Prints how long
 // the theme took to make and how its loop's seam compares with the rest:
 // the largest step between neighbouring samples across the seam against the
 // largest anywhere inside the loop.

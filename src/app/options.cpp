@@ -10,7 +10,7 @@ namespace app {
 std::string usage() {
     return "usage: gleamhollow [--scene NAME|FILE] [--data-dir DIR] [--levels-dir DIR] [--fullscreen]\n"
            "                   [--smooth] [--volume 0-100] [--music-volume 0-100]\n"
-           "                   [--headless [--via-map]] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
+           "                   [--headless] [--via-map] [--frames N | --ticks N] [--seed N] [--input FILE]\n"
            "                   [--replay FILE]\n"
            "                   [--dump FILE|-] [--dump-every tick|frame] [--screenshot FILE] [--speed]\n"
            "                   [--pictures DIR [--picture-every N]]\n"
@@ -94,7 +94,7 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
         return "option --soak plays by itself: no --frames, --ticks or --input";
     if (!out.replay.empty() && !out.input.empty()) return "give either --replay or --input, not both";
     if (!out.dump_every.empty() && out.dump.empty()) return "option --dump-every needs --dump";
-    if (out.via_map && (!out.headless || out.scene.empty())) return "option --via-map needs --headless and --scene";
+    if (out.via_map && out.scene.empty()) return "option --via-map needs --scene";
     if (!out.pictures_dir.empty() && !out.headless) return "option --pictures needs --headless";
     return {};
 }

@@ -35,9 +35,8 @@ std::filesystem::path data_dir_of(const Options& options) {
 
 namespace {
 
-// On the map: the tile opens for good and is clicked (pointer onto its
-// centre and the left button pressed in this frame, released in the next);
-// without a tile the game goes straight on to the scene.
+// On the map: the tile opens for good and is clicked; without a tile the
+// game goes straight on to the scene.
 void open_from_map(game::Game& g, const MapEntry& entry, int scene, ScriptPlayer& player) {
     const game::GameKind* kind = entry.tile_kind.empty() ? nullptr : g.kind(entry.tile_kind);
     game::SceneThing* tile = nullptr;
@@ -65,6 +64,12 @@ void open_from_map(game::Game& g, const MapEntry& entry, int scene, ScriptPlayer
 }
 
 }  // namespace
+
+bool open_from_map_when_there(game::Game& g, const MapEntry& entry, int scene, ScriptPlayer& player) {
+    if (g.scene_number() != entry.map || g.scene_change_pending() || g.scene_frame() < 1) return false;
+    open_from_map(g, entry, scene, player);
+    return true;
+}
 
 MapEntry find_map_entry(const game::Game& g, int scene) {
     MapEntry entry;
@@ -261,10 +266,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     const auto started = std::chrono::steady_clock::now();
     std::int64_t frames_run = 0;
     for (std::int64_t f = 0; f < frame_limit; ++f, ++frames_run) {
-        if (via_map_stage == 0 && g.scene_number() == setup.entry.map && !g.scene_change_pending() && g.scene_frame() >= 1) {
-            via_map_stage = 1;
-            open_from_map(g, setup.entry, script_scene, player);
-        }
+        if (via_map_stage == 0 && open_from_map_when_there(g, setup.entry, script_scene, player)) via_map_stage = 1;
         if (g.scene_frame() == 0 && g.scene_number() == script_scene && via_map_stage >= 1) via_map_stage = 2;
         events.clear();
         player.events_for_next_frame(events);

@@ -25,6 +25,15 @@ struct MapEntry {
 };
 MapEntry find_map_entry(const game::Game& g, int scene);
 
+class ScriptPlayer;
+
+// With --via-map, before each frame: once the game stands on the entry's
+// map, its tile opens for good (as if the map had the stars) and is clicked
+// (pointer onto its centre and the left button pressed in this frame,
+// released in the next), or the game goes straight on to the scene when no
+// tile opens it. True in the frame that did so.
+bool open_from_map_when_there(game::Game& g, const MapEntry& entry, int scene, ScriptPlayer& player);
+
 struct Setup {
     std::unique_ptr<game::Game> game;
     std::string error;  // a one-line message when the options cannot be met

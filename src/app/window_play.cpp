@@ -27,9 +27,14 @@ int play_in_window(const Options& options, const WindowHooks& hooks) {
     if (script.seed && !options.seed) setup.game->random.seed(*script.seed);
     ScriptPlayer player(script);
     platform::WindowOptions window;
-    if (!script.events.empty()) {
+    // --via-map: the chosen scene is opened from its tile on its map, and
+    // the script's tick events count from its entry, as in the headless run.
+    bool opened = !options.via_map;
+    if (options.via_map) player.set_target_scene(setup.chosen_scene);
+    if (!script.events.empty() || options.via_map) {
         player.attach(*setup.game);
-        window.scripted_input = [&player](std::vector<engine::InputEvent>& events) {
+        window.scripted_input = [&](std::vector<engine::InputEvent>& events) {
+            if (!opened) opened = open_from_map_when_there(*setup.game, setup.entry, setup.chosen_scene, player);
             player.events_for_next_frame(events);
         };
     }

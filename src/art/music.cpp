@@ -329,7 +329,9 @@ double wave_at(Wave w, double phase, double dt, double duty) {
             v += blep(phase, dt);
             double shifted = phase + 1 - duty;
             shifted -= std::floor(shifted);
-            return v - blep(shifted, dt);
+            // A narrow pulse sits off the middle; taking its mean off keeps
+            // each note from starting and stopping with a thump.
+            return v - blep(shifted, dt) - (2 * duty - 1);
         }
     }
     return 0;

@@ -114,6 +114,9 @@ public:
     // Counts every change of a cell; a neighbour snapshot read at the same
     // count around the same cell would read the same elements again.
     std::uint64_t grid_changes = 0;
+    // Room the tick's scan keeps between ticks for the rows of a column it
+    // visits (tick.cpp); holds nothing of the game's state.
+    std::vector<std::int32_t> scan_rows;
     Thing* thing(engine::Handle h) const { return static_cast<Thing*>(get(h)); }
     Thing* controller() const { return thing(CPUowner); }
 

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "core/game.h"
+#include "core/resting_matter.h"
 
 namespace game {
 
@@ -51,17 +53,19 @@ constexpr std::int64_t tick_frames = 10;  // from one tick to the next
 
 // How many rows ahead of the scan the next column's elements are fetched.
 constexpr std::int64_t prefetch_rows = 16;
+// The records of a grid up to this size stay in the cache from tick to tick;
+// fetching them ahead is then only work.
+constexpr std::size_t cached_records = std::size_t{2} << 20;
 
 // The line of an element a visit reads: its identity and liveness at the
-// end of the object header, with the hot part of its record after them.
-void prefetch(const Thing* t) {
-    if (t) __builtin_prefetch(&t->handle);
-}
-
-// An amoeba's visit, and its neighbours', also compare its colour, which lies
-// on the record's next line; the cell's hint tells an amoeba without reading
+// end of the object header, with the hot part of its record after them
+// (also of elements the scan passes over: visits read their neighbours). An
+// amoeba's visit, and its neighbours', also compare its colour, which lies on
+// the record's next line; the cell's traits tell an amoeba without reading
 // the element.
-void prefetch_colour(const Game::Cell& cell, std::uint8_t traits) {
+void prefetch_for_visit(const Game::Cell& cell, std::uint8_t traits) {
+    if (!cell.thing) return;
+    __builtin_prefetch(&cell.thing->handle);
     if (traits & cell_amoeba) __builtin_prefetch(&cell.thing->colour);
 }
 
@@ -164,6 +168,12 @@ void run_tick(Game& g) {
     const Game::Cell* level = g.level.data();
     const std::uint8_t* traits = g.cell_traits.data();
     const std::int64_t h = g.maxdy, w = g.maxdx;
+    // The rows of a column the scan visits, bottom up; read from the cell
+    // traits before the column's visits and again whenever a visit has
+    // changed the grid.
+    std::vector<std::int32_t>& rows = g.scan_rows;
+    rows.resize(static_cast<std::size_t>(std::max<std::int64_t>(h, 1)));
+    const bool fetch_ahead = static_cast<std::size_t>(w * h) * sizeof(Thing) > cached_records;
     for (; c >= 0 && c < w; c += step) {
         // A visit reads its element and its neighbours in the columns on
         // either side. The column behind the scan is still in the cache and
@@ -173,29 +183,56 @@ void run_tick(Game& g) {
         const Game::Cell* column = level + c * h;
         const std::uint8_t* column_traits = traits + c * h;
         const std::int64_t ahead = c + step;
-        const Game::Cell* next = ahead >= 0 && ahead < w ? level + ahead * h : nullptr;
+        const Game::Cell* next = fetch_ahead && ahead >= 0 && ahead < w ? level + ahead * h : nullptr;
         const std::uint8_t* next_traits = next ? traits + ahead * h : nullptr;
-        if (next)
-            for (std::int64_t r = h - 1; r >= std::max<std::int64_t>(0, h - prefetch_rows); --r) {
-                prefetch(next[r].thing);
-                prefetch_colour(next[r], next_traits[r]);
+        std::int64_t fetched = h;  // rows of the next column from here down are not fetched yet
+        const auto fetch_down_to = [&](std::int64_t row) {
+            if (!next) return;
+            for (row = std::max<std::int64_t>(row, 0); fetched > row;) {
+                --fetched;
+                prefetch_for_visit(next[fetched], next_traits[fetched]);
             }
-        for (std::int64_t r = h - 1; r >= 1; --r) {
-            if (next && r >= prefetch_rows) {
-                prefetch(next[r - prefetch_rows].thing);
-                prefetch_colour(next[r - prefetch_rows], next_traits[r - prefetch_rows]);
+        };
+        fetch_down_to(h - prefetch_rows);
+        std::int64_t from = h - 1;  // the next row to judge
+        while (from >= 1) {
+            // Most cells concern no visit; picking the others out without a
+            // branch per cell spares the mispredicted jumps of a mixed cave.
+            std::size_t n = 0;
+            for (std::int64_t r = from; r >= 1; --r) {
+                rows[n] = static_cast<std::int32_t>(r);
+                n += (column_traits[r] & cell_concerns_tick) ? 1 : 0;
             }
-            if (!(column_traits[r] & cell_concerns_tick)) {
-                check_passed_over(column[r], c, r);
-                continue;
+            const std::uint64_t changes = g.grid_changes;
+            std::int64_t passed = from;  // rows above this one are still to be passed
+            from = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::int64_t r = rows[i];
+                for (; passed > r; --passed) check_passed_over(column[passed], c, passed);
+                passed = r - 1;
+                fetch_down_to(r - prefetch_rows);
+                Thing* e = column[r].get();
+                if (!e) continue;
+                note_cell(*e, c, r);
+#ifndef GLEAMHOLLOW_CHECKS
+                // Most heavy matter rests on solid ground; its visit needs no
+                // snapshot and no section but the rolling test. The test
+                // builds take the full visit, and the state hash check
+                // compares them.
+                if ((column_traits[r] & cell_heavy) && visit_resting_matter(g, *e, c, r)) continue;
+#endif
+                if (!concerns_the_tick(*e)) continue;
+                visit_element(v, c, r, e);
+                if (v.end_tick) return;
+                if (g.grid_changes != changes) {
+                    from = r - 1;
+                    break;
+                }
             }
-            Thing* e = column[r].get();
-            if (!e) continue;
-            note_cell(*e, c, r);
-            if (!concerns_the_tick(*e)) continue;
-            visit_element(v, c, r, e);
-            if (v.end_tick) return;
+            if (from == 0)
+                for (; passed >= 1; --passed) check_passed_over(column[passed], c, passed);
         }
+        fetch_down_to(0);
     }
     // The commit pass: every acted mark, in the grid and beyond it, is
     // lowered by one (see Game::dirty).

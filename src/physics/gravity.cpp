@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/resting_matter.h"
 #include "core/tick.h"
 #include "destruction/amoeba.h"
 #include "physics/physics.h"
@@ -202,16 +203,6 @@ void rolling(Visit& v) {
     if (heavy(v.o_o)) return;
     if (is(v.o_l, "empty") && is(v.o_ul, "empty")) e.drift = -1;
     else if (is(v.o_r, "empty") && is(v.o_ur, "empty")) e.drift = +1;
-}
-
-// Rolling judged by the traits the grid keeps beside its cells, without
-// reading the neighbours themselves: the same outcome as rolling.
-void roll_by_traits(Thing& e, const std::uint8_t* at, std::int64_t rows) {
-    constexpr std::uint8_t free_cell = cell_holds | cell_empty;
-    const auto is_free = [](std::uint8_t t) { return (t & free_cell) == free_cell; };
-    if (!(at[1] & cell_roundish) || (at[-1] & cell_heavy)) return;
-    if (is_free(at[-rows]) && is_free(at[-rows + 1])) e.drift = -1;
-    else if (is_free(at[rows]) && is_free(at[rows + 1])) e.drift = +1;
 }
 
 // For resting matter away from the grid's edges: when it lies on something

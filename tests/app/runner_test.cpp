@@ -178,8 +178,8 @@ TEST(Options, UnknownOptionsAndBadValuesAreRefused) {
     EXPECT_EQ(app::parse_options({"--dump", "-", "--dump-every", "week"}, o),
               "option --dump-every takes tick or frame, not 'week'");
     EXPECT_EQ(app::parse_options({"--frames", "3", "--ticks", "2"}, o), "give either --frames or --ticks, not both");
-    EXPECT_EQ(app::parse_options({"--headless", "--via-map"}, o), "option --via-map needs --headless and --scene");
-    EXPECT_EQ(app::parse_options({"--via-map", "--scene", "cave"}, o), "option --via-map needs --headless and --scene");
+    EXPECT_EQ(app::parse_options({"--headless", "--via-map"}, o), "option --via-map needs --scene");
+    EXPECT_EQ(app::parse_options({"--via-map", "--scene", "cave"}, o), "");  // the window opens it from its map too
     EXPECT_EQ(app::parse_options({"--check-level", "a.scene", "--check-level", "b.scene"}, o), "");
     EXPECT_EQ(o.check_levels, (std::vector<std::string>{"a.scene", "b.scene"}));
     EXPECT_EQ(app::parse_options({"--volume", "40", "--smooth"}, o), "");

@@ -63,7 +63,7 @@ int largest_step(const engine::MusicTrack& t, std::size_t from, std::size_t coun
 }
 
 // Every theme is one loop, as long as its bars at its tempo, peaking at the
-// music's level; nothing stops or starts at its seam: the steps across it
+// music's level and centred on silence; nothing stops or starts at its seam: the steps across it
 // are no bigger than the steps of the music around it, and it sounds on
 // right up to its end. Ten minutes of it through the mixer stay frame for
 // frame what the loop holds.
@@ -93,6 +93,18 @@ TEST(Music, EveryThemeIsALoopWithoutASeamOverTenMinutes) {
             }
             EXPECT_GT(end / around, 200) << theme;
             EXPECT_GT(start / around, 200) << theme;
+        }
+        // Centred on silence: a wave off the middle wastes headroom and
+        // thumps as its notes start and stop.
+        for (int channel = 0; channel < 2; ++channel) {
+            double sum = 0, squares = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const double v = track.samples[2 * i + channel];
+                sum += v;
+                squares += v * v;
+            }
+            const double mean = sum / static_cast<double>(n), rms = std::sqrt(squares / static_cast<double>(n));
+            EXPECT_LT(std::abs(mean), 0.05 * rms) << theme << " channel " << channel;
         }
         heard.insert(track.samples);
         if (theme != "map") continue;

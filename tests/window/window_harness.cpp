@@ -166,7 +166,8 @@ Display::~Display() {
     end_process(server_);
 }
 
-Session::Session(Display& display, const std::vector<std::string>& args, const std::filesystem::path& data_dir)
+Session::Session(Display& display, const std::vector<std::string>& args, const std::filesystem::path& data_dir,
+                 const std::vector<std::string>& env)
     : display_(display) {
     if (!display.ok() || !display.error().empty()) {
         error_ = "no display: " + display.error();
@@ -180,7 +181,9 @@ Session::Session(Display& display, const std::vector<std::string>& args, const s
     std::vector<std::string> argv = {GLEAMHOLLOW_BINARY, "--data-dir", data_dir_.string(), "--state-file",
                                      state_file_.string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_ = spawn(argv, {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, log_file_);
+    std::vector<std::string> environment = {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"};
+    environment.insert(environment.end(), env.begin(), env.end());
+    pid_ = spawn(argv, environment, log_file_);
     find_window(15000);
 }
 

@@ -59,8 +59,11 @@ class Session {
 public:
     // Starts the game (the binary the tests were built with) with these
     // arguments, a data folder of the session's own (unless the arguments
-    // name one) and its state file, and waits for its window to show.
-    Session(Display& display, const std::vector<std::string>& args, const std::filesystem::path& data_dir = {});
+    // name one) and its state file, and waits for its window to show. The
+    // game hears nothing (SDL's dummy audio) unless `env` says otherwise:
+    // NAME=VALUE entries added to its environment, over the harness's own.
+    Session(Display& display, const std::vector<std::string>& args, const std::filesystem::path& data_dir = {},
+            const std::vector<std::string>& env = {});
     ~Session();  // closes the window (SIGTERM) and waits for the game to end
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

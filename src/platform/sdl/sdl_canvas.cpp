@@ -3,6 +3,7 @@
 // bounded because texts such as counters change every frame.
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_owned.h"
+#include "platform/sdl/shelf_space.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -73,6 +74,9 @@ struct SdlCanvas::Impl {
     float offset_y = 0;                // logical y of the area drawn in: the bar's or the field's
     bool logical_set = false;
     bool smooth = false;
+    bool one_texture = false;      // asked for (set_one_texture)
+    bool one_texture_now = false;  // and possible in this frame
+    float scale_x = 1, scale_y = 1;  // the renderer's scale in this frame
 
     // The game's fonts 0..2, then the two small label fonts of placeholders.
     std::array<FontSlot, 5> fonts{{
@@ -90,6 +94,7 @@ struct SdlCanvas::Impl {
         int frames = 1;
         int width = 0, height = 0;     // drawn size at scale 1
         int origin_x = 0, origin_y = 0;  // frame 0 within the texture
+        bool in_sheet = false;         // texture is the sheet's
     };
     NameMap<Picture> pictures;
     SharedTexture unknown_texture;
@@ -106,10 +111,27 @@ struct SdlCanvas::Impl {
     std::string key_buffer;
     std::size_t texts_rendered = 0;
 
+    // The one texture (set_one_texture): the sheet, grown by a power of two
+    // each way, so that every texture coordinate of a picture is the
+    // sheet's own divided by that power: exactly, and the rasteriser picks
+    // the very texels it picks in the sheet. A copy of the sheet's last
+    // column and row beside it stands for the sheet's clamped edge. Texts
+    // are kept in the rest; when it is full they all go and are made anew.
+    SharedTexture atlas;
+    bool atlas_tried = false;
+    Uint32 atlas_format = 0;
+    ShelfSpace text_space;
+    NameMap<ShelfSpace::Spot> atlas_texts;
+    // Text textures are made with the renderer's default scaling; texts in
+    // the one texture only where that is crisp, as the one texture is.
+    bool texts_crisp = true;
+
     Impl(SDL_Renderer* r, const engine::Pictures& p, std::filesystem::path a, std::filesystem::path f)
         : renderer(r), catalogue(p), assets(std::move(a)), font_dir(std::move(f)) {
         // PNG support is all we ask of SDL_image; it loads the rest on demand.
         IMG_Init(IMG_INIT_PNG);
+        const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+        texts_crisp = !quality || std::string_view(quality) == "0" || std::string_view(quality) == "nearest";
         ttf_ready = TTF_Init() == 0;
         if (!ttf_ready) report("ttf", std::string("text is not drawn: SDL_ttf failed to start: ") + TTF_GetError());
     }
@@ -119,6 +141,7 @@ struct SdlCanvas::Impl {
         texts.clear();
         pictures.clear();
         unknown_texture.reset();
+        atlas.reset();
         for (FontSlot& slot : fonts) {
             if (slot.font) TTF_CloseFont(slot.font);
         }
@@ -212,6 +235,7 @@ struct SdlCanvas::Impl {
             if (!sheet_texture) sheet_texture = texture_from_sheet(catalogue.sheet());
             if (sheet_texture) {
                 p.texture = sheet_texture;
+                p.in_sheet = true;
                 p.frame_w = p.width;
                 p.frame_h = p.height;
                 p.origin_x = info->sheet_x;
@@ -249,43 +273,112 @@ struct SdlCanvas::Impl {
         return it->second;
     }
 
-    // The text's texture, rendered in white so one texture serves every
-    // colour (the colour is applied as a modulation when drawn).
-    const Text* text_texture(int font_index, const engine::TextDraw& t) {
+    // The cache key of a text: font, alignment of its lines, the text.
+    const std::string& text_key(int font_index, const engine::TextDraw& t) {
         const bool multiline = t.text.find('\n') != std::string_view::npos;
         key_buffer.clear();
         key_buffer += static_cast<char>('0' + font_index);
         key_buffer += multiline ? static_cast<char>('a' + static_cast<int>(t.halign)) : '-';
         key_buffer += t.text;
+        return key_buffer;
+    }
+
+    // The text in white, so that one rendering serves every colour (the
+    // colour is applied as a modulation when drawn).
+    SurfacePtr render_text(int font_index, const engine::TextDraw& t) {
+        TTF_Font* f = font(font_index);
+        if (!f) return {};
+        const std::string text(t.text);
+        const SDL_Color white{255, 255, 255, 255};
+        if (t.text.find('\n') != std::string_view::npos) {
+            TTF_SetFontWrappedAlign(f, t.halign == engine::HAlign::centre ? TTF_WRAPPED_ALIGN_CENTER
+                                       : t.halign == engine::HAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                           : TTF_WRAPPED_ALIGN_LEFT);
+            return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0));  // 0: break at newlines only
+        }
+        return SurfacePtr(TTF_RenderUTF8_Blended(f, text.c_str(), white));
+    }
+
+    // The text's own texture under key_buffer, made from `rendered` (or
+    // rendered now) when it has none.
+    const Text* text_texture(int font_index, const engine::TextDraw& t, SurfacePtr& rendered) {
         if (auto it = text_index.find(key_buffer); it != text_index.end()) {
             texts.splice(texts.begin(), texts, it->second);
             return &*it->second;
         }
-        TTF_Font* f = font(font_index);
-        if (!f) return nullptr;
-        const std::string text(t.text);
-        const SDL_Color white{255, 255, 255, 255};
-        SurfacePtr s;
-        if (multiline) {
-            TTF_SetFontWrappedAlign(f, t.halign == engine::HAlign::centre ? TTF_WRAPPED_ALIGN_CENTER
-                                       : t.halign == engine::HAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                           : TTF_WRAPPED_ALIGN_LEFT);
-            s.reset(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0));  // 0: break at newlines only
-        } else {
-            s.reset(TTF_RenderUTF8_Blended(f, text.c_str(), white));
-        }
-        if (!s) return nullptr;
-        SdlOwned<SDL_Texture> tex(SDL_CreateTextureFromSurface(renderer, s.get()));
+        if (!rendered) rendered = render_text(font_index, t);
+        if (!rendered) return nullptr;
+        SdlOwned<SDL_Texture> tex(SDL_CreateTextureFromSurface(renderer, rendered.get()));
         if (!tex) return nullptr;
         SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
         ++texts_rendered;
-        texts.push_front(Text{key_buffer, std::move(tex), s->w, s->h});
+        texts.push_front(Text{key_buffer, std::move(tex), rendered->w, rendered->h});
         text_index.emplace(key_buffer, texts.begin());
         while (texts.size() > text_cache_limit) {
             text_index.erase(texts.back().key);
             texts.pop_back();
         }
         return &texts.front();
+    }
+
+    // The one texture, made on first use; nothing when it cannot be made.
+    SDL_Texture* one_texture_atlas() {
+        if (atlas_tried) return atlas.get();
+        atlas_tried = true;
+        const engine::Sheet& sheet = catalogue.sheet();
+        int w = std::max(sheet.width, 1), h = std::max(sheet.height, 1);
+        const int grown_w = w * (w >= 1024 ? 2 : 2048 / w), grown_h = h * (h >= 256 ? 2 : 512 / h);
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
+            (grown_w > info.max_texture_width || grown_h > info.max_texture_height))
+            return nullptr;
+        SurfacePtr all(SDL_CreateRGBSurfaceWithFormat(0, grown_w, grown_h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!all) return nullptr;
+        SDL_FillRect(all.get(), nullptr, 0);
+        if (sheet.width > 0 && sheet.height > 0) {
+            SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(sheet.pixels.data()), sheet.width,
+                                                            sheet.height, 32, sheet.width * 4, SDL_PIXELFORMAT_ARGB8888));
+            if (!s) return nullptr;
+            SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
+            SDL_Rect to{0, 0, sheet.width, sheet.height};
+            SDL_BlitSurface(s.get(), nullptr, all.get(), &to);
+            const SDL_Rect last_column{sheet.width - 1, 0, 1, sheet.height}, last_row{0, sheet.height - 1, sheet.width + 1, 1};
+            SDL_Rect beside{sheet.width, 0, 1, sheet.height}, below{0, sheet.height, sheet.width + 1, 1};
+            SDL_BlitSurface(all.get(), &last_column, all.get(), &beside);
+            SDL_BlitSurface(all.get(), &last_row, all.get(), &below);
+        } else {
+            w = h = 0;
+        }
+        atlas = texture_from(all.get());
+        if (!atlas) return nullptr;
+        SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeNearest);
+        SDL_QueryTexture(atlas.get(), &atlas_format, nullptr, nullptr, nullptr);
+        // Texts go to the right of the sheet, a column clear of its edge.
+        text_space = ShelfSpace(w + 2, 0, grown_w - w - 2, grown_h);
+        return atlas.get();
+    }
+
+    // Where the text under key_buffer lies in the one texture, put there
+    // from `rendered` (or rendered now) when it is not; nothing when it does
+    // not fit.
+    const ShelfSpace::Spot* atlas_text(int font_index, const engine::TextDraw& t, SurfacePtr& rendered) {
+        if (auto it = atlas_texts.find(key_buffer); it != atlas_texts.end()) return &it->second;
+        if (!one_texture_atlas()) return nullptr;
+        if (!rendered) rendered = render_text(font_index, t);
+        if (!rendered) return nullptr;
+        std::optional<ShelfSpace::Spot> spot = text_space.place(rendered->w, rendered->h);
+        if (!spot && !atlas_texts.empty()) {
+            atlas_texts.clear();
+            text_space.clear();
+            spot = text_space.place(rendered->w, rendered->h);
+        }
+        if (!spot) return nullptr;
+        SurfacePtr converted(SDL_ConvertSurfaceFormat(rendered.get(), atlas_format, 0));
+        if (!converted) return nullptr;
+        const SDL_Rect at{spot->x, spot->y, spot->w, spot->h};
+        if (SDL_UpdateTexture(atlas.get(), &at, converted->pixels, converted->pitch) != 0) return nullptr;
+        ++texts_rendered;
+        return &atlas_texts.emplace(key_buffer, *spot).first->second;
     }
 };
 
@@ -302,6 +395,8 @@ void SdlCanvas::load_all_pictures() {
 }
 
 std::size_t SdlCanvas::texts_rendered() const { return impl_->texts_rendered; }
+
+std::size_t SdlCanvas::texts_in_one_texture() const { return impl_->atlas_texts.size(); }
 
 // The renderer's viewport is left as the logical size makes it (the picture
 // centred in the window, whole factors or not) and never set here: SDL maps
@@ -320,11 +415,26 @@ void SdlCanvas::begin_frame(int scene_width, int scene_height) {
     // (the clear covers the whole window, margins included).
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_RenderGetScale(r, &impl_->scale_x, &impl_->scale_y);
+    const bool whole_scale = impl_->scale_x >= 1 && impl_->scale_y >= 1 && std::floor(impl_->scale_x) == impl_->scale_x &&
+                             std::floor(impl_->scale_y) == impl_->scale_y;
+    impl_->one_texture_now = impl_->one_texture && !impl_->smooth && whole_scale;
+    // When the scene and its bar fill the whole output there are no
+    // letterbox margins: clearing to the background draws every pixel as
+    // clearing to black and filling the scene with the background would, at
+    // the cost of one pass over the picture instead of two.
+    int out_w = 0, out_h = 0;
+    const bool covered = whole_scale && impl_->logical_w > 0 && SDL_GetRendererOutputSize(r, &out_w, &out_h) == 0 &&
+                         static_cast<float>(out_w) == static_cast<float>(impl_->logical_w) * impl_->scale_x &&
+                         static_cast<float>(out_h) == static_cast<float>(impl_->logical_h + impl_->bar) * impl_->scale_y;
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    if (covered) SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
     SDL_RenderClear(r);
-    SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
-    const SDL_Rect all{0, 0, impl_->logical_w, impl_->logical_h + impl_->bar};
-    SDL_RenderFillRect(r, impl_->logical_w > 0 ? &all : nullptr);
+    if (!covered) {
+        SDL_SetRenderDrawColor(r, background.r, background.g, background.b, background.a);
+        const SDL_Rect all{0, 0, impl_->logical_w, impl_->logical_h + impl_->bar};
+        SDL_RenderFillRect(r, impl_->logical_w > 0 ? &all : nullptr);
+    }
     end_bar();
 }
 
@@ -336,6 +446,8 @@ void SdlCanvas::set_bar_height(int h) {
 int SdlCanvas::bar_height() const { return impl_->bar; }
 
 void SdlCanvas::set_smooth_scaling(bool smooth) { impl_->smooth = smooth; }
+
+void SdlCanvas::set_one_texture(bool on) { impl_->one_texture = on; }
 
 void SdlCanvas::begin_bar() {
     if (impl_->bar <= 0) return;
@@ -366,6 +478,8 @@ void SdlCanvas::picture(const engine::PictureDraw& p) {
     const SDL_FPoint centre{dst.w / 2, dst.h / 2};
 
     SDL_Texture* t = pic.texture.get();
+    if (impl_->one_texture_now && pic.in_sheet)
+        if (SDL_Texture* one = impl_->one_texture_atlas()) t = one;
     SDL_SetTextureColorMod(t, p.blend.r, p.blend.g, p.blend.b);
     SDL_SetTextureAlphaMod(t, static_cast<Uint8>(unit_to_byte(p.alpha) * p.blend.a / 255));
     // The game turns counterclockwise, SDL clockwise.
@@ -376,20 +490,52 @@ void SdlCanvas::picture(const engine::PictureDraw& p) {
 void SdlCanvas::text(const engine::TextDraw& t) {
     if (t.text.empty() || t.scale <= 0 || t.colour.a == 0) return;
     const int font_index = (t.font >= 0 && t.font <= 2) ? t.font : 0;
-    const Impl::Text* cached = impl_->text_texture(font_index, t);
-    if (!cached) return;
-    const float w = static_cast<float>(cached->w) * t.scale;
-    const float h = static_cast<float>(cached->h) * t.scale;
-    float x = t.x, y = t.y + impl_->offset_y;
+    Impl& im = *impl_;
+    im.text_key(font_index, t);
+    // The size first: from either cache, else from rendering the text.
+    SurfacePtr rendered;
+    int tw = 0, th = 0;
+    if (auto a = im.atlas_texts.find(im.key_buffer); a != im.atlas_texts.end()) {
+        tw = a->second.w;
+        th = a->second.h;
+    } else if (auto o = im.text_index.find(im.key_buffer); o != im.text_index.end()) {
+        tw = o->second->w;
+        th = o->second->h;
+    } else {
+        rendered = im.render_text(font_index, t);
+        if (!rendered) return;
+        tw = rendered->w;
+        th = rendered->h;
+    }
+    const float w = static_cast<float>(tw) * t.scale;
+    const float h = static_cast<float>(th) * t.scale;
+    float x = t.x, y = t.y + im.offset_y;
     if (t.halign == engine::HAlign::centre) x -= w / 2;
     else if (t.halign == engine::HAlign::right) x -= w;
     if (t.valign == engine::VAlign::middle) y -= h / 2;
     else if (t.valign == engine::VAlign::bottom) y -= h;
     const SDL_FRect dst{x, y, w, h};
+    // A text at its own size whose corner lies on a pixel corner is sampled
+    // in the middle of its texels, wherever they lie: the one texture shows
+    // it as its own texture would. Elsewhere samples can fall on the edge
+    // between two texels, where the two might choose differently.
+    const float px = x * im.scale_x, py = y * im.scale_y;
+    if (im.one_texture_now && im.texts_crisp && t.scale == 1 && std::floor(px) == px && std::floor(py) == py) {
+        if (const ShelfSpace::Spot* spot = im.atlas_text(font_index, t, rendered)) {
+            SDL_Texture* tex = im.atlas.get();
+            const SDL_Rect src{spot->x, spot->y, spot->w, spot->h};
+            SDL_SetTextureColorMod(tex, t.colour.r, t.colour.g, t.colour.b);
+            SDL_SetTextureAlphaMod(tex, t.colour.a);
+            SDL_RenderCopyF(im.renderer, tex, &src, &dst);
+            return;
+        }
+    }
+    const Impl::Text* cached = im.text_texture(font_index, t, rendered);
+    if (!cached) return;
     SDL_Texture* tex = cached->texture.get();
     SDL_SetTextureColorMod(tex, t.colour.r, t.colour.g, t.colour.b);
     SDL_SetTextureAlphaMod(tex, t.colour.a);
-    SDL_RenderCopyF(impl_->renderer, tex, nullptr, &dst);
+    SDL_RenderCopyF(im.renderer, tex, nullptr, &dst);
 }
 
 float SdlCanvas::text_width(int font, std::string_view text) const {

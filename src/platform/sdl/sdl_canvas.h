@@ -40,6 +40,15 @@ public:
     // Pictures scaled smoothly instead of as crisp whole pixels; set before
     // the first frame.
     void set_smooth_scaling(bool smooth);
+    // Draw the artwork and the texts from one texture where that shows the
+    // same pixels: the artwork always, a text when it lies on whole pixels of
+    // the output and is drawn at its own size; only while the picture is
+    // scaled crisply by a whole factor. The renderer then draws a run of
+    // pictures and texts in one call instead of one per change of texture,
+    // which is what a frame costs on a software rasteriser. For renderers
+    // that draw a run of one texture's pictures in one call (the window's);
+    // off by default.
+    void set_one_texture(bool on);
     int bar_height() const override;
     void begin_bar() override;
     void end_bar() override;
@@ -65,6 +74,8 @@ public:
     // Texts rendered into a new texture so far: a text drawn again in the
     // same font and alignment reuses its texture.
     std::size_t texts_rendered() const;
+    // Texts kept in the one texture now (see set_one_texture).
+    std::size_t texts_in_one_texture() const;
 
 private:
     struct Impl;

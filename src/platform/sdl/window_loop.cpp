@@ -307,8 +307,13 @@ void WindowRun::run(const std::string& title) {
     title_ = title;
     FrameStats stats(frequency);
     std::int64_t frames_run = 0;
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0) {
+        if (info.name) stats.set_renderer(info.name);
+        // A run of one texture's pictures is one draw call on the GPU
+        // renderers; SDL's own software renderer draws each on its own.
+        canvas_.set_one_texture((info.flags & SDL_RENDERER_SOFTWARE) == 0);
+    }
     canvas_.load_all_pictures();
-    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) stats.set_renderer(info.name);
     follow_scene(title);
     // Something to look at while the first frame gets the game going.
     world_.draw_title(canvas_);
