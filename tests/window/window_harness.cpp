@@ -27,6 +27,10 @@ namespace window_test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// How long a call waits for what it started: generous, for a loaded machine
+// running many tests at once, and bounded, so that a fault fails the test
+// instead of hanging it.
+constexpr auto patience = std::chrono::seconds(30);
 
 // Starts a program with extra environment; its output goes to `log` (or
 // nowhere). `keep_fd` stays open in the child (Xvfb's -displayfd).
@@ -127,7 +131,7 @@ Display::Display(int width, int height, bool window_manager) : width_(width), he
                     {}, {}, fds[1]);
     close(fds[1]);
     std::string number;
-    const auto until = Clock::now() + std::chrono::seconds(10);
+    const auto until = Clock::now() + patience;
     char ch;
     fcntl(fds[0], F_SETFL, O_NONBLOCK);
     while (Clock::now() < until) {
@@ -154,7 +158,7 @@ Display::Display(int width, int height, bool window_manager) : width_(width), he
     }
     if (!window_manager) return;
     manager_ = spawn({"evilwm"}, {"DISPLAY=" + name_}, {});
-    const auto wm_until = Clock::now() + std::chrono::seconds(10);
+    const auto wm_until = Clock::now() + patience;
     while (!window_manager_running(x_) && Clock::now() < wm_until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (!window_manager_running(x_)) error_ = "the window manager did not start (Debian package evilwm)";
@@ -184,7 +188,7 @@ Session::Session(Display& display, const std::vector<std::string>& args, const s
     std::vector<std::string> environment = {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"};
     environment.insert(environment.end(), env.begin(), env.end());
     pid_ = spawn(argv, environment, log_file_);
-    find_window(15000);
+    find_window(static_cast<int>(std::chrono::milliseconds(patience).count()));
 }
 
 Session::~Session() {
@@ -242,7 +246,7 @@ nlohmann::json Session::state() {
     std::error_code ec;
     std::filesystem::remove(state_file_, ec);
     kill(pid_, SIGUSR1);
-    const auto until = Clock::now() + std::chrono::seconds(10);
+    const auto until = Clock::now() + patience;
     while (Clock::now() < until) {
         if (std::filesystem::exists(state_file_)) {
             std::ifstream in(state_file_);
@@ -323,10 +327,26 @@ void Session::glide(int x, int y) {
     unsigned int mask = 0;
     XQueryPointer(display_.x(), window_, &root, &child, &rx, &ry, &wx, &wy, &mask);
     const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(x - wx, y - wy) / 12.0)));
-    for (int i = 1; i <= steps; ++i) {
+    // Every second step the game is let take the steps in (a state asked
+    // for and written), so that however slowly it runs it sees the pointer
+    // at least every 24 pixels of the way, as a steady hand moves it.
+    for (int i = 1; i <= steps && error_.empty(); ++i) {
         move(wx + (x - wx) * i / steps, wy + (y - wy) * i / steps);
-        pause_ms(20);  // about one frame
+        if (i % 2 == 0 || i == steps) state();
     }
+}
+
+void Session::resize(int w, int h) {
+    XResizeWindow(display_.x(), window_, static_cast<unsigned>(w), static_cast<unsigned>(h));
+    sync();
+    const auto until = Clock::now() + patience;
+    while (Clock::now() < until && (window().w != w || window().h != h))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (window().w != w || window().h != h) {
+        error_ = "the window did not take the size " + std::to_string(w) + "x" + std::to_string(h);
+        return;
+    }
+    state();  // the game has seen it
 }
 
 void Session::press(int button) {

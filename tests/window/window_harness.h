@@ -10,7 +10,7 @@
 // --state-file in the game's usage).
 //
 // Every call waits for what it started (the window to appear, the state to
-// be written) a few seconds at most and reports a failure instead of
+// be written) half a minute at most and reports a failure instead of
 // hanging. Points are in the window's own pixels unless a name says scene.
 #pragma once
 
@@ -91,9 +91,12 @@ public:
     std::pair<int, int> window_point(double scene_x, double scene_y);
 
     // The pointer jumps to a window point; glide moves it there in steps
-    // of a few pixels a frame, as a hand does.
+    // of a few pixels, one a frame, as a hand does.
     void move(int x, int y);
     void glide(int x, int y);
+    // The window's inside resized as a player resizes it, through the
+    // window manager; waits until it has the size and the game has seen it.
+    void resize(int w, int h);
     void press(int button);    // 1 left, 3 right
     void release(int button);
     void click(int x, int y, int button = 1);

@@ -128,7 +128,7 @@ TEST(Window, AClickOnEachPauseMenuLineDoesWhatItSays) {
     s.key("Escape");
     std::tie(x, y) = menu_line(s, "Quit");
     s.click(x, y);
-    EXPECT_EQ(s.wait_exit(5000), std::optional<int>(0));
+    EXPECT_EQ(s.wait_exit(30000), std::optional<int>(0));
 }
 
 // The EDIT button opens the editor; a drag with the right button held
@@ -151,25 +151,112 @@ TEST(Window, EditOpensTheEditorAndARightDragPaintsTheCellsUnderThePointer) {
     // it, so the pointer goes a few pixels into each cell from its corner.
     std::tie(x, y) = s.window_point(3 * 32 + 4, 10 * 32 + 4);
     s.glide(x, y);
-    s.pause_ms(60);
     s.press(3);
     std::tie(x, y) = s.window_point(6 * 32 + 4, 10 * 32 + 4);
     s.glide(x, y);
-    s.pause_ms(60);
     s.release(3);
-    const nlohmann::json grid = s.state()["game"]["grid"];
-    for (int col = 1; col <= 8; ++col) {
-        const std::string want = col >= 3 && col <= 6 ? "o_empty" : "o_dirt";
-        if (col == 5 && want != "o_empty") continue;
-        EXPECT_EQ(grid[10][col], want) << "column " << col;
-        EXPECT_EQ(grid[9][col] == "o_empty", col == 9) << "row 9 column " << col;  // the row above is untouched
+    const auto painted = [](const nlohmann::json& grid) {
+        for (int col = 1; col <= 8; ++col) {
+            const std::string want = col >= 3 && col <= 6 ? "o_empty" : "o_dirt";
+            if (col == 5 && want != "o_empty") continue;
+            EXPECT_EQ(grid[10][col], want) << "column " << col;
+            EXPECT_EQ(grid[9][col] == "o_empty", col == 9) << "row 9 column " << col;  // the row above is untouched
+        }
+    };
+    painted(s.state()["game"]["grid"]);
+    // Stepping to another scene with the painting unsaved asks first, and
+    // a reflexive Enter takes the safe answer: the edits stay.
+    s.key("Page_Up");
+    st = s.state();
+    EXPECT_EQ(st["window"]["modal"], "The edited level has not been saved. Leave it anyway?");
+    s.key("Return");
+    st = s.state();
+    ASSERT_TRUE(st["window"]["modal"].is_null());
+    EXPECT_EQ(st["game"]["scene"], "dirt_and_emeralds");
+    EXPECT_TRUE(st["game"]["editing"].get<bool>());
+    painted(st["game"]["grid"]);
+}
+
+// The area of the first clickable object of a kind, or nothing.
+std::optional<std::array<double, 4>> clickable(const nlohmann::json& st, const std::string& kind) {
+    for (const auto& c : st["game"]["clickable"])
+        if (c["kind"] == kind) return c["area"].get<std::array<double, 4>>();
+    return std::nullopt;
+}
+
+// A window the player has sized keeps its size, scenes of other sizes
+// included, and the picture stays centred in it at the largest whole
+// factor it holds; there the win button finishes the level, and the run
+// of a click on it is not kept (R over its tile says so).
+TEST(Window, AWindowThePlayerSizedKeepsItsSizeAndItsPictureCentred) {
+    Display display(1600, 1200);
+    Session s(display, {});
+    ASSERT_TRUE(s.ok()) << s.error();
+    ASSERT_EQ(s.picture().w, 1280);
+    s.resize(1000, 800);
+    ASSERT_TRUE(s.ok()) << s.error();
+    EXPECT_TRUE(s.state()["window"]["player_sized"].get<bool>());
+    Rect p = s.picture();
+    EXPECT_EQ(p, (Rect{180, 140, 640, 520}));
+    auto [x, y] = s.window_point(64 + 28, 52 + 28);
+    s.click(x, y);
+    nlohmann::json st = s.state();
+    ASSERT_EQ(st["game"]["scene"], "dirt_and_emeralds");
+    EXPECT_EQ(s.window(), (Rect{s.window().x, s.window().y, 1000, 800}));
+    p = s.picture();
+    EXPECT_EQ(p.w, 512);
+    expect_centred(s, p);
+
+    const auto win = clickable(st, "o_win_level");
+    ASSERT_TRUE(win);
+    std::tie(x, y) = s.window_point((*win)[0] + (*win)[2] / 2, (*win)[1] + (*win)[3] / 2);
+    s.click(x, y);
+    st = s.state();
+    ASSERT_EQ(st["game"]["scene"], "Overworld1");
+    EXPECT_EQ(st["game"]["globals"]["level_stars_total"], 1);
+    EXPECT_FALSE(std::filesystem::exists(s.data_dir() / "dirt_and_emeralds.star1.input"));
+    std::tie(x, y) = s.window_point(64 + 28, 52 + 28);
+    s.move(x, y);
+    s.key("r");
+    EXPECT_EQ(s.state()["window"]["modal"], "No finished run of this level has been kept yet.");
+}
+
+// A click on the player drops a lit stick where it stands, at 2x: the
+// player of dynamite_usage walks right onto the first of a row of sticks.
+TEST(Window, AClickOnThePlayerDropsDynamite) {
+    Display display(1600, 1200);
+    Session s(display, {"--scene", "dynamite_usage"});
+    ASSERT_TRUE(s.ok()) << s.error();
+    s.key_down("Right");
+    nlohmann::json st;
+    for (int i = 0; i < 100; ++i) {
+        st = s.state();
+        if (!s.ok() || st["game"]["globals"]["player_dynamite"].get<int>() >= 1) break;
     }
+    s.key_up("Right");
+    ASSERT_GE(st["game"]["globals"]["player_dynamite"].get<int>(), 1);
+    // The player takes the step it still meant, then stands.
+    const int tick = s.state()["game"]["tick"].get<int>();
+    for (int i = 0; i < 200 && s.ok() && st["game"]["tick"].get<int>() < tick + 2; ++i) st = s.state();
+    ASSERT_GE(st["game"]["tick"].get<int>(), tick + 2);
+    int col = -1, row = -1;
+    for (std::size_t r = 0; r < st["game"]["grid"].size(); ++r)
+        for (std::size_t c = 0; c < st["game"]["grid"][r].size(); ++c)
+            if (st["game"]["grid"][r][c] == "o_player") std::tie(col, row) = std::pair{static_cast<int>(c), static_cast<int>(r)};
+    ASSERT_GE(col, 0);
+    const int held = st["game"]["globals"]["player_dynamite"].get<int>();
+    const auto [x, y] = s.window_point(col * 32 + 16, row * 32 + 16);
+    s.click(x, y);
+    st = s.state();
+    EXPECT_EQ(st["game"]["globals"]["player_dynamite"].get<int>(), held - 1);
+    bool lit = false;
+    for (const auto& o : st["game"]["objects"]) lit = lit || (o["kind"] == "o_dynamite_lit" && o["x"] == col * 32 && o["y"] == row * 32);
+    EXPECT_TRUE(lit) << "no lit stick where the player stands";
 }
 
 // A scene of another size gets a window that holds it: the creatures demo,
 // 1280 x 520 with its bar, at its own size on a screen that has room for it
-// once, shrunk to fit (centred) on one that has not; and a window the player
-// has sized is kept as it is, with the picture centred in it.
+// once, and shrunk to fit (centred) on one that has not.
 TEST(Window, ASceneOfAnotherSizeGetsAWindowThatHoldsIt) {
     {
         Display display(1920, 1200);
@@ -271,7 +358,7 @@ TEST(Window, NothingOfTheMapShowsThroughABox) {
             return false;
         };
         bool snow = false;
-        for (int i = 0; i < 150 && !snow; ++i) {
+        for (int i = 0; i < 300 && !snow; ++i) {
             snow = flake_under_box();
             if (!snow) Session::pause_ms(200);
         }
