@@ -2,8 +2,12 @@
 // prototype records, without playing it. Cells are found as the level
 // controller finds them (the cell whose corner the object's position rounds
 // up to), over a grid two cells wider and taller than the visible size.
+// This file holds the cave model and the checks of the cave's frame (its
+// border, its player and exit, its gems); the ways through the cave are
+// checked in level_check_paths.cpp and the hints in level_check_hints.cpp.
 #include "app/level_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -12,39 +16,99 @@
 #include <optional>
 #include <string_view>
 
+#include "app/level_check_cave.h"
 #include "core/game.h"
 #include "core/kinds.h"
 #include "core/scene_file.h"
 
 namespace app {
 
-namespace {
+namespace check {
 
 using game::GameKind;
 
 // Gem points a bug or a mole leaves at most: emeralds around a diamond.
 constexpr int creature_gem_points = 8 * 1 + 3;
 
-struct Placed {
-    const engine::PlacedObject* object;
-    const GameKind* kind;
-    std::int64_t col, row;
-};
-
-std::string_view field(const engine::PlacedObject& p, std::string_view name) {
+std::string_view Placed::field(std::string_view name) const {
     std::string_view value;
-    for (const auto& [n, v] : p.fields)
+    for (const auto& [n, v] : object->fields)
         if (n == name) value = v;
     return value;
 }
 
-bool is_steel(const Placed& p) {
-    const std::string_view typus = field(*p.object, "typus");
-    const bool steel = typus.empty() ? p.kind->prototype.typus == "steel" : typus == "steel";
-    return steel && p.kind->prototype.collectable == 0;
+std::string_view Placed::typus() const {
+    const std::string_view set = field("typus");
+    return set.empty() ? kind->prototype.typus.known_name() : set;
 }
 
-bool is_empty(const Placed& p) { return field(*p.object, "typus").empty() && p.kind->prototype.typus == "empty"; }
+std::string_view Placed::colour() const {
+    const std::string_view set = field("colour");
+    return set.empty() ? kind->prototype.colour : set;
+}
+
+bool Placed::collectable() const {
+    const std::string_view set = field("collectable");
+    return set.empty() ? kind->prototype.collectable != 0 : set == "1";
+}
+
+std::string Placed::where() const { return "column " + std::to_string(col) + ", row " + std::to_string(row); }
+
+Cave::Cave(const game::Game& g, const engine::SceneDef& s)
+    : game(g), scene(s), cols(s.width / game::cell_size + 2), rows(s.height / game::cell_size + 2) {
+    for (const engine::PlacedObject& p : s.placed) {
+        const GameKind& k = game::game_kind(*p.kind);
+        const Placed at{&p, &k, static_cast<std::int64_t>(std::ceil(p.x / game::cell_size)),
+                        static_cast<std::int64_t>(std::ceil(p.y / game::cell_size))};
+        if (k.name == "o_hint") {
+            hints.push_back(at);
+            continue;
+        }
+        if (!k.element) continue;
+        if (at.row < 0) templates.push_back(at);
+        else if (inside(at.col, at.row)) elements.push_back(at);
+    }
+    cells_.resize(static_cast<std::size_t>(cols * rows));
+    for (const Placed& p : elements) cells_[index(p.col, p.row)].push_back(&p);
+}
+
+bool Cave::solid(std::int64_t c, std::int64_t r) const {
+    const auto& here = at(c, r);
+    if (here.empty()) return false;
+    for (const Placed* p : here)
+        if (p->typus() != "steel" || p->collectable()) return false;
+    return true;
+}
+
+bool Cave::fixed(std::int64_t c, std::int64_t r) const {
+    for (const Placed* p : at(c, r)) {
+        const std::string_view t = p->typus();
+        if ((t == "steel" && !p->collectable()) || t == "machine" || p->kind->name == "o_solidLava") return true;
+        if (t == "container" && p->colour() == "growing item") return true;
+    }
+    return false;
+}
+
+bool Cave::walkable(std::int64_t c, std::int64_t r) const {
+    for (const Placed* p : at(c, r))
+        if (!p->collectable()) return false;
+    return true;
+}
+
+bool Cave::setting(std::string_view name, std::int64_t& value) const {
+    bool found = false;
+    for (const auto& [n, v] : scene.settings) {
+        if (n != name) continue;
+        try {
+            value = std::stoll(v);
+            found = true;
+        } catch (...) {
+        }
+    }
+    return found;
+}
+
+namespace {
 
 int whole_or(std::string_view text, int otherwise) {
     if (text.empty()) return otherwise;
@@ -75,41 +139,10 @@ int gem_points_of_kind(const game::Game& g, const GameKind& k, int depth = 0) {
     return content ? gem_points_of_kind(g, game::game_kind(*content), depth + 1) : 0;
 }
 
-int gem_points(const game::Game& g, const Placed& p) {
-    if (p.kind->prototype.typus == "gem") return whole_or(field(*p.object, "emeraldvalue"), p.kind->prototype.emeraldvalue);
-    for (std::string_view leaves_gems : {"o_bug_L", "o_bug_R", "o_mole_L", "o_ice_bug", "o_ice_mole"})
-        if (p.kind->name == leaves_gems) return creature_gem_points;
-    // An ice block or a floater placed with a content of its own holds that.
-    const std::string_view held = field(*p.object, "string_content");
-    if (!held.empty() && (p.kind->prototype.typus == "ice" || p.kind->prototype.typus == "floater")) {
-        const engine::Kind* content = g.find_kind(held);
-        return content ? gem_points_of_kind(g, game::game_kind(*content), 1) : 0;
-    }
-    return gem_points_of_kind(g, *p.kind);
-}
-
 // Kinds that can make gems without a bound the check could count: rocks
 // through magic walls, copies from replicators, amoeba turning into gems.
 bool makes_gems_freely(const GameKind& k) {
     return k.name == "o_magic_wall" || k.name == "o_replicator" || k.prototype.typus == "amoba";
-}
-
-std::optional<std::int64_t> setting(const engine::SceneDef& s, std::string_view name) {
-    std::optional<std::int64_t> value;
-    for (const auto& [n, v] : s.settings) {
-        if (n != name) continue;
-        try {
-            value = std::stoll(v);
-        } catch (...) {
-        }
-    }
-    return value;
-}
-
-bool has_setting(const engine::SceneDef& s, std::string_view name) {
-    for (const auto& [n, v] : s.settings)
-        if (n == name) return true;
-    return false;
 }
 
 int scene_line(const std::filesystem::path& file) {
@@ -125,109 +158,106 @@ int scene_line(const std::filesystem::path& file) {
 
 }  // namespace
 
+int gem_points(const game::Game& g, const Placed& p) {
+    if (p.kind->prototype.typus == "gem") return whole_or(p.field("emeraldvalue"), p.kind->prototype.emeraldvalue);
+    for (std::string_view leaves_gems : {"o_bug_L", "o_bug_R", "o_mole_L", "o_ice_bug", "o_ice_mole"})
+        if (p.kind->name == leaves_gems) return creature_gem_points;
+    // An ice block or a floater placed with a content of its own holds that.
+    const std::string_view held = p.field("string_content");
+    if (!held.empty() && (p.kind->prototype.typus == "ice" || p.kind->prototype.typus == "floater")) {
+        const engine::Kind* content = g.find_kind(held);
+        return content ? gem_points_of_kind(g, game::game_kind(*content), 1) : 0;
+    }
+    return gem_points_of_kind(g, *p.kind);
+}
+
+}  // namespace check
+
 std::vector<std::string> check_level_file(const game::Game& g, const std::filesystem::path& file) {
+    using check::Placed;
     game::SceneParse parsed = game::parse_scene_file(g, file);
     if (!parsed.scene) return {parsed.error};
     const engine::SceneDef& scene = *parsed.scene;
-    if (has_setting(scene, "enter_level_map") || has_setting(scene, "start_game")) return {};
+    for (const auto& [n, v] : scene.settings)
+        if (n == "enter_level_map" || n == "start_game") return {};
 
     std::vector<std::string> problems;
     const std::string name = file.string();
-    const int whole_file_line = scene_line(file);
+    const int whole_file_line = check::scene_line(file);
     auto problem = [&](int line, const std::string& what) { problems.push_back(name + ":" + std::to_string(line) + ": " + what); };
-
-    const std::int64_t cols = scene.width / game::cell_size + 2, rows = scene.height / game::cell_size + 2;
-    std::vector<Placed> elements;
-    std::vector<Placed> templates;
-    for (const engine::PlacedObject& p : scene.placed) {
-        const GameKind& k = game::game_kind(*p.kind);
-        if (!k.element) continue;
-        const Placed at{&p, &k, static_cast<std::int64_t>(std::ceil(p.x / game::cell_size)),
-                        static_cast<std::int64_t>(std::ceil(p.y / game::cell_size))};
-        if (at.row < 0) templates.push_back(at);
-        else if (at.col < cols && at.row < rows && at.col >= 0) elements.push_back(at);
-    }
+    const check::Cave cave(g, scene);
 
     // The border: a walk from the grid's edge through every cell that is not
     // all steel must meet nothing but empty cells.
-    std::vector<std::vector<const Placed*>> cell(static_cast<std::size_t>(cols * rows));
-    auto at = [&](std::int64_t c, std::int64_t r) -> auto& { return cell[static_cast<std::size_t>(c * rows + r)]; };
-    for (const Placed& p : elements) at(p.col, p.row).push_back(&p);
-    auto solid = [&](std::int64_t c, std::int64_t r) {
-        const auto& here = at(c, r);
-        if (here.empty()) return false;
-        for (const Placed* p : here)
-            if (!is_steel(*p)) return false;
-        return true;
-    };
-    std::vector<bool> seen(cell.size(), false);
+    std::vector<bool> seen(static_cast<std::size_t>(cave.cols * cave.rows), false);
     std::deque<std::pair<std::int64_t, std::int64_t>> todo;
     auto visit = [&](std::int64_t c, std::int64_t r) {
-        if (c < 0 || r < 0 || c >= cols || r >= rows) return;
-        const auto i = static_cast<std::size_t>(c * rows + r);
-        if (seen[i] || solid(c, r)) return;
+        if (!cave.inside(c, r)) return;
+        const std::size_t i = cave.index(c, r);
+        if (seen[i] || cave.solid(c, r)) return;
         seen[i] = true;
         todo.emplace_back(c, r);
     };
-    for (std::int64_t c = 0; c < cols; ++c) {
+    for (std::int64_t c = 0; c < cave.cols; ++c) {
         visit(c, 0);
-        visit(c, rows - 1);
+        visit(c, cave.rows - 1);
     }
-    for (std::int64_t r = 0; r < rows; ++r) {
+    for (std::int64_t r = 0; r < cave.rows; ++r) {
         visit(0, r);
-        visit(cols - 1, r);
+        visit(cave.cols - 1, r);
     }
     const Placed* leak = nullptr;
     while (!todo.empty() && !leak) {
         const auto [c, r] = todo.front();
         todo.pop_front();
-        for (const Placed* p : at(c, r))
-            if (!is_empty(*p) && (!leak || p->object->source_line < leak->object->source_line)) leak = p;
+        for (const Placed* p : cave.at(c, r))
+            if (p->typus() != "empty" && (!leak || p->line() < leak->line())) leak = p;
         visit(c - 1, r);
         visit(c + 1, r);
         visit(c, r - 1);
         visit(c, r + 1);
     }
     if (leak)
-        problem(leak->object->source_line, "the border is open: " + std::string(leak->kind->name) + " at column " +
-                                               std::to_string(leak->col) + ", row " + std::to_string(leak->row) +
-                                               " can reach the edge of the grid; close the cave with steel");
+        problem(leak->line(), "the border is open: " + std::string(leak->kind->name) + " at " + leak->where() +
+                                  " can reach the edge of the grid; close the cave with steel");
 
     // One player, an exit.
     std::vector<const Placed*> players;
     bool exit = false;
-    for (const Placed& p : elements) {
+    for (const Placed& p : cave.elements) {
         if (p.kind->prototype.typus == "player") players.push_back(&p);
         if (p.kind->name == "o_exit" || p.kind->name == "o_exit_open") exit = true;
     }
     if (players.empty()) problem(whole_file_line, "no player");
     for (std::size_t i = 1; i < players.size(); ++i)
-        problem(players[i]->object->source_line, "a second player at column " + std::to_string(players[i]->col) + ", row " +
-                                                     std::to_string(players[i]->row) + " (exactly one is needed)");
+        problem(players[i]->line(), "a second player at " + players[i]->where() + " (exactly one is needed)");
     if (!exit) problem(whole_file_line, "no exit");
 
     // The gems on offer against the targets.
     bool unbounded = false;
     std::int64_t offer = 0;
     int yamyams = 0;
-    for (const Placed& p : elements) {
-        if (makes_gems_freely(*p.kind)) unbounded = true;
+    for (const Placed& p : cave.elements) {
+        if (check::makes_gems_freely(*p.kind)) unbounded = true;
         if (p.kind->name == "o_yum_yum") ++yamyams;
-        offer += gem_points(g, p);
+        offer += check::gem_points(g, p);
     }
     std::map<std::int64_t, std::int64_t> template_points;  // by template: 4 columns each
-    for (const Placed& p : templates) template_points[(p.col - 1) / 4] += gem_points(g, p);
+    for (const Placed& p : cave.templates) template_points[(p.col - 1) / 4] += check::gem_points(g, p);
     std::int64_t best_template = 0;
     for (const auto& [which, points] : template_points) best_template = std::max(best_template, points);
     offer += yamyams * best_template;
     if (!unbounded) {
         for (const char* target : {"emeraldscore", "emeraldscore_hard"}) {
-            const std::optional<std::int64_t> needed = setting(scene, target);
-            if (needed && *needed > offer)
+            std::int64_t needed = 0;
+            if (cave.setting(target, needed) && needed > offer)
                 problem(whole_file_line, "the gems on offer are worth " + std::to_string(offer) + ", less than " + target +
-                                             " " + std::to_string(*needed));
+                                             " " + std::to_string(needed));
         }
     }
+
+    if (players.size() == 1 && !leak) check::check_paths(cave, name, problems);
+    check::check_hints(cave, name, problems);
     return problems;
 }
 

@@ -1,13 +1,19 @@
-// What the world needs from the platform beyond drawing: sound and music, the modal
-// message box, the millisecond clock and the system's name. The SDL backend
-// and the headless backend each provide one.
+// What the world needs from the platform beyond drawing: sound and music, the
+// modal message box, the millisecond clock, the system's name and the size of
+// a text in the game's fonts. The SDL backend and the headless backend each
+// provide one.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+struct TextSize {
+    float w = 0, h = 0;  // pixels of the scene
+};
 
 class Services {
 public:
@@ -27,6 +33,12 @@ public:
     // from the frame count" (headless runs, so that they are reproducible).
     virtual std::int64_t real_millis() { return -1; }
     virtual std::string os_name() { return "linux"; }
+    // How large one line of text is drawn in a font of the canvas (TextDraw's
+    // font numbers); nothing when the platform draws no text.
+    virtual std::optional<TextSize> text_size(int font, std::string_view text) {
+        (void)font; (void)text;
+        return std::nullopt;
+    }
     // The player's settings changed (volume 0..100); the window and the
     // sound take them up.
     virtual void apply_settings(int volume, bool mute, bool fullscreen, bool smooth_scaling) {

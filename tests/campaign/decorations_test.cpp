@@ -65,6 +65,43 @@ TEST(Hints, ShowThreeLinesWhileThePlayerStandsOnThem) {
     EXPECT_TRUE(hint_texts(s).empty());
 }
 
+// The lines stand on a dark panel, drawn before them, that holds every line
+// with room to spare; a hint whose lines are all empty has none.
+TEST(Hints, StandOnAPanelDrawnBehindThem) {
+    for (const bool blank : {false, true}) {
+        SCOPED_TRACE(blank ? "blank hint" : "hint with text");
+        fixture::Scene s(blank ? "scene hints\nsize 8 6\nmap\n########\n#......#\n#......#\n#...P..#\n#......#\n########\nend\n"
+                                 "at o_hint 96 96 hint_text=\"\" hint_text2=\"\" hint_text3=\"\"\n"
+                               : "scene hints\nsize 8 6\nmap\n########\n#......#\n#......#\n#...P..#\n#......#\n########\nend\n"
+                                 "at o_hint 96 96 hint_text=\"Dig down\" hint_text2=\"to the gems below\" hint_text3=\"!\"\n");
+        s.ticks(12);  // past the level card
+        TextRecorder canvas;
+        s->render(canvas);
+        std::vector<TextRecorder::Rect> panels;
+        for (const auto& r : canvas.rects)
+            if (r.filled && r.colour.a > 0 && r.colour.r < 64 && r.colour.g < 64) panels.push_back(r);
+        if (blank) {
+            EXPECT_TRUE(panels.empty());
+            continue;
+        }
+        ASSERT_EQ(panels.size(), 1u);
+        const auto& p = panels[0];
+        std::size_t first_line = canvas.texts.size();
+        for (std::size_t i = 0; i < canvas.texts.size(); ++i)
+            if (canvas.texts[i].text == "Dig down") first_line = std::min(first_line, i);
+        ASSERT_LT(first_line, canvas.texts.size());
+        EXPECT_LE(p.texts_before, first_line);
+        // Centred on the hint's middle (144, 144), the lines 108, 72 and 36
+        // pixels above it, each at least a font's height tall on the panel.
+        for (const float y : {144.0f - 108, 144.0f - 36}) {
+            EXPECT_LT(p.y, y - game::text_font_size / 2);
+            EXPECT_GT(p.y + p.h, y + game::text_font_size / 2);
+        }
+        EXPECT_NEAR(p.x + p.w / 2, 144.0f, 0.5f);
+        EXPECT_GT(p.w, 9 * game::text_font_size / 2);  // wider than "to the gems below" at half a letter a byte
+    }
+}
+
 TEST(Hints, OwnTextsAndOffsetsAndTheKillTimerRemovesThem) {
     fixture::Scene s(
         "scene hints\nsize 6 4\nmap\n######\n#.P  #\n#    #\n######\nend\n"

@@ -1,5 +1,6 @@
 // The scene-file check: every scene the game ships as part of its roster is
-// sound, and each kind of fault in a tiny cave is reported at its line.
+// sound, and each kind of fault in a tiny cave is reported at its line: the
+// cave's frame, the ways through it, and its hints.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,7 +35,7 @@ TEST(LevelCheck, EveryRosterSceneIsSound) {
 struct Fault {
     const char* what;
     const char* scene;     // the lines after "scene cave"
-    const char* expected;  // the whole first message after "FILE:"; "" for a sound cave
+    const char* expected;  // how the first message after "FILE:" begins; "" for a sound cave
 };
 
 // Line 1 is "scene cave"; the map starts on the line after "map".
@@ -57,6 +58,47 @@ const Fault faults[] = {
     {"a plain ice block holds nothing", "set emeraldscore 5\nmap\n#####\n#PIE#\n#####\nend\n",
      "1: the gems on offer are worth 0, less than emeraldscore 5"},
     {"unknown kind", "map\n#####\n#P*E#\n#####\nend\nput o_dragon 2 2\n", "7: unknown kind: o_dragon"},
+    // The ways through the cave.
+    {"an exit reached round its door", "map\n#######\n#P1.5E#\n#.....#\n#######\nend\n",
+     "4: the exit at column 5, row 1 can be reached by walking and digging alone, with 0 gem points on the way for "
+     "emeraldscore 0: the doors, keys and brick walls of the level bar nothing"},
+    {"an exit reached round its door with the gems on the way", "set emeraldscore 2\nmap\n#######\n#P1.5E#\n#*...*#\n#######\nend\n",
+     "5: the exit at column 5, row 1 can be reached by walking and digging alone, with 2 gem points"},
+    {"an exit reached round its door, short of gems", "set emeraldscore 2\nmap\n#######\n#P1.5E#\n#*..O*#\n#######\nend\n", ""},
+    {"the brick wall a growing wall holds is no obstacle",
+     "set emeraldscore 1\nmap\n#######\n#P.W*E#\n#######\nend\nput o_growing_container 3 1 rot=90\n", ""},
+    {"a door with open ground on both sides", "map\n########\n#P1.5.t#\n#.###.W#\n#.....WE#\n########\nend\n",
+     "4: the red door at column 4, row 1 bars nothing: the ground on both sides of it can be reached by walking and digging alone"},
+    {"a door that bars one way, with open ground above and below it",
+     "map\n########\n#P.1.###\n#...5 E#\n#....###\n########\nend\n", ""},
+    {"a key sealed in steel", "map\n#######\n#P.5.E#\n#######\n##1####\n#######\nend\n",
+     "4: no way through the cave reaches a red key for the red door at column 3, row 1"},
+    {"a key behind its own door", "map\n#######\n#P.5.E#\n####1##\n#######\nend\n",
+     "4: no way through the cave reaches a red key for the red door at column 3, row 1"},
+    {"a key that opens nothing", "map\n#######\n#P2.OE#\n#######\nend\n",
+     "4: the green key at column 2, row 1 opens nothing: the level has no green door"},
+    {"a door without a key", "map\n#######\n#P.5.E#\n#######\nend\n",
+     "4: the red door at column 3, row 1 has no red key anywhere in the cave"},
+    {"a door with steel beyond", "map\n#######\n#P1.5##\n#.WWE##\n#######\nend\n",
+     "4: nothing can pass the red door at column 4, row 1: no cell the player reaches lies before it with open ground beyond"},
+    {"dynamite sealed in steel", "map\n#######\n#P..E.#\n#######\n###t###\n#######\nend\n",
+     "6: no way through the cave reaches the dynamite at column 3, row 3"},
+    {"keys and doors that do their work",
+     "map\n#########\n#P.t.W1.#\n#######5#\n#E......#\n#########\nend\n", ""},
+    // Hints.
+    {"a hint cut by the scene's edges", "map\n#####\n#P.E#\n#####\nend\nat o_hint 0 0 hint_text=\"A line far too long for this cave\"\n",
+     "7: the hint's text is cut by the left, right and top edges of the scene: it spans x "},
+    {"two hints writing over each other",
+     "size 20 8\nmap\n####################\n#P................E#\n####################\nend\n"
+     "at o_hint 32 32 xscale=0.34 yscale=0.34 dy=150 hint_text=\"one\" hint_text2=\"\" hint_text3=\"\"\n"
+     "at o_hint 64 32 xscale=0.34 yscale=0.34 dy=150 hint_text=\"two\" hint_text2=\"\" hint_text3=\"\"\n",
+     "9: the hint's text overlaps the text of the hint at line 8, and both show with the player at column 1, row 1"},
+    {"two hints in one place that never show together",
+     "size 20 8\nmap\n####################\n#P................E#\n####################\nend\n"
+     "at o_hint 32 32 xscale=0.34 yscale=0.34 dy=150 hint_text=\"one\" hint_text2=\"\" hint_text3=\"\"\n"
+     "at o_hint 320 32 xscale=0.34 yscale=0.34 dx=-288 dy=150 hint_text=\"two\" hint_text2=\"\" hint_text3=\"\"\n", ""},
+    {"a hint its text fits above", "size 10 8\nmap\n##########\n#P.......#\n#.......E#\n##########\nend\n"
+     "at o_hint 96 96 hint_text=\"Dig!\"\n", ""},
 };
 
 TEST(LevelCheck, ReportsEachFaultAtItsLine) {
@@ -71,7 +113,7 @@ TEST(LevelCheck, ReportsEachFaultAtItsLine) {
             continue;
         }
         ASSERT_FALSE(problems.empty());
-        EXPECT_EQ(problems.front(), file.string() + ":" + f.expected);
+        EXPECT_TRUE(problems.front().starts_with(file.string() + ":" + f.expected)) << problems.front();
     }
 }
 

@@ -1,10 +1,12 @@
 // The headless backend's services: no sound, messages to standard error (and
-// play goes on), time derived from the frame count.
+// play goes on), time derived from the frame count, texts measured in the
+// fonts a screenshot draws with.
 #pragma once
 
 #include <ostream>
 
 #include "engine/services.h"
+#include "platform/sdl/fonts.h"
 
 namespace platform {
 
@@ -16,9 +18,11 @@ public:
         err_ << question << " (yes)\n";
         return true;
     }
+    std::optional<engine::TextSize> text_size(int font, std::string_view text) override { return fonts_.size_of(font, text); }
 
 private:
     std::ostream& err_;
+    FontBook fonts_;
 };
 
 }  // namespace platform

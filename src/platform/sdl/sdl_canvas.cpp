@@ -54,20 +54,13 @@ void set_draw_colour(SDL_Renderer* r, engine::Colour c) {
 constexpr engine::Colour unknown_colour{255, 0, 255, 255};
 constexpr int unknown_size = 32;
 
-struct FontSlot {
-    const char* file;
-    int size;
-    TTF_Font* font = nullptr;
-    bool tried = false;
-};
-
 }  // namespace
 
 struct SdlCanvas::Impl {
     SDL_Renderer* renderer;
     const engine::Pictures& catalogue;
     std::filesystem::path assets;
-    std::filesystem::path font_dir;
+    FontBook fonts;
     bool ttf_ready = false;
     int logical_w = 0, logical_h = 0;  // the scene's size
     int bar = 0;                       // head-up bar above it
@@ -79,13 +72,6 @@ struct SdlCanvas::Impl {
     float scale_x = 1, scale_y = 1;  // the renderer's scale in this frame
 
     // The game's fonts 0..2, then the two small label fonts of placeholders.
-    std::array<FontSlot, 5> fonts{{
-        {"DejaVuSans.ttf", 18},
-        {"DejaVuSans.ttf", 14},
-        {"DejaVuSans-Bold.ttf", 32},
-        {"DejaVuSans.ttf", 10},
-        {"DejaVuSans.ttf", 7},
-    }};
     static constexpr int label_font = 3, tiny_label_font = 4;
 
     struct Picture {
@@ -127,7 +113,7 @@ struct SdlCanvas::Impl {
     bool texts_crisp = true;
 
     Impl(SDL_Renderer* r, const engine::Pictures& p, std::filesystem::path a, std::filesystem::path f)
-        : renderer(r), catalogue(p), assets(std::move(a)), font_dir(std::move(f)) {
+        : renderer(r), catalogue(p), assets(std::move(a)), fonts(std::move(f)) {
         // PNG support is all we ask of SDL_image; it loads the rest on demand.
         IMG_Init(IMG_INIT_PNG);
         const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
@@ -142,9 +128,6 @@ struct SdlCanvas::Impl {
         pictures.clear();
         unknown_texture.reset();
         atlas.reset();
-        for (FontSlot& slot : fonts) {
-            if (slot.font) TTF_CloseFont(slot.font);
-        }
         if (ttf_ready) TTF_Quit();  // reference counted: other users keep it
     }
 
@@ -153,17 +136,13 @@ struct SdlCanvas::Impl {
     }
 
     TTF_Font* font(int index) {
-        FontSlot& slot = fonts[static_cast<std::size_t>(index)];
-        if (!slot.tried && ttf_ready) {
-            slot.tried = true;
-            const std::filesystem::path file = font_dir / slot.file;
-            slot.font = TTF_OpenFont(file.string().c_str(), slot.size);
-            if (!slot.font) {
-                report("font:" + file.string(), "cannot open font " + file.string() +
-                                                    "; texts in it are left blank (Debian package fonts-dejavu-core)");
-            }
+        TTF_Font* f = ttf_ready ? fonts.font(index) : nullptr;
+        if (!f && ttf_ready) {
+            const std::filesystem::path file = fonts.dir() / font_faces[static_cast<std::size_t>(index)].file;
+            report("font:" + file.string(), "cannot open font " + file.string() +
+                                                "; texts in it are left blank (Debian package fonts-dejavu-core)");
         }
-        return slot.font;
+        return f;
     }
 
     SharedTexture texture_from(SDL_Surface* surface) {

@@ -14,6 +14,7 @@
 
 #include "engine/canvas.h"
 #include "engine/pictures.h"
+#include "platform/sdl/fonts.h"
 #include "platform/data_dirs.h"
 
 struct SDL_Renderer;

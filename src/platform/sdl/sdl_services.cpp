@@ -14,6 +14,7 @@
 
 #include "engine/audio_mixer.h"
 #include "engine/types.h"
+#include "platform/sdl/fonts.h"
 
 namespace platform {
 
@@ -36,6 +37,7 @@ struct SdlServices::Impl {
     std::string wanted;
     bool stopping = false;
     std::thread maker;
+    FontBook fonts;
 
     static void mix(void* self, Uint8* stream, int bytes) {
         static_cast<engine::AudioMixer*>(self)->mix(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
@@ -194,6 +196,10 @@ std::string SdlServices::os_name() {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 #endif
+}
+
+std::optional<engine::TextSize> SdlServices::text_size(int font, std::string_view text) {
+    return impl_->fonts.size_of(font, text);
 }
 
 }  // namespace platform

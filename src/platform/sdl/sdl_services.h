@@ -1,7 +1,7 @@
 // The platform services of a played game: sound and music through SDL's own
 // audio device, fed by the game's mixer (engine::AudioMixer); the modal
-// message box (the window's own, see set_modal), SDL's millisecond clock and
-// the system's name.
+// message box (the window's own, see set_modal), SDL's millisecond clock, the
+// system's name and texts measured in the canvas's fonts.
 // A sound is the world's own synthesised effect of that name; a music theme
 // is made on a thread of its own the first time it is wanted and starts as
 // soon as it is ready. Sound is a nicety: with no audio device, or a sound
@@ -51,6 +51,7 @@ public:
     bool ask(std::string_view question) override;
     std::int64_t real_millis() override;
     std::string os_name() override;
+    std::optional<engine::TextSize> text_size(int font, std::string_view text) override;
     void apply_settings(int volume, bool mute, bool fullscreen, bool smooth_scaling) override;
     // What the window does when the settings ask for another size mode or
     // scaling.
