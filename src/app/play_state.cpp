@@ -42,6 +42,12 @@ std::string play_state_json(game::Game& g) {
         areas.push_back({{"kind", std::string(o->kind->name)}, {"area", {a.x, a.y, a.w, a.h}}});
     }
     j["clickable"] = std::move(areas);
+    if (const engine::Object* chosen = game::map_chosen(g)) {
+        const engine::World::Area a = g.drawn_area(*chosen);
+        j["map_choice"] = {{"kind", std::string(chosen->kind->name)}, {"area", {a.x, a.y, a.w, a.h}}};
+    } else {
+        j["map_choice"] = nullptr;
+    }
     return j.dump();
 }
 

@@ -167,6 +167,7 @@ void comforts_scene_entering(Game& g) {
     c.tick_first_frame = 0;
     c.page = Comforts::Page::closed;
     c.capture = -1;
+    c.map_choice = -1;
     c.card_until = -1;
     if (c.replay && !c.replay->begun && g.scene_number() == c.replay->scene) {
         // The run starts where it was recorded from.
@@ -253,6 +254,7 @@ void comforts_draw(Game& g, engine::Canvas& canvas) {
         t.colour = engine::Colour{250, 210, 40, 255};
         canvas.text(t);
     }
+    map_choice_draw(g, canvas);
     menu_draw(g, canvas);
 }
 

@@ -21,6 +21,8 @@
 #include "engine/canvas.h"
 #include "engine/types.h"
 
+namespace engine { struct Object; }
+
 namespace game {
 
 class Game;
@@ -69,6 +71,9 @@ struct Comforts {
     int choice = 0;
     int first_shown = 0;  // a page too long for its scene shows its lines from here
     int capture = -1;  // the input whose key is being chosen, or -1
+
+    // ---- a level map without the pointer --------------------------------
+    int map_choice = -1;  // among the map's choosable things (map_choice.cpp), or -1
 
     // ---- the level card ----------------------------------------------
     std::int64_t card_until = -1;  // visit play frame the card goes at
@@ -121,6 +126,15 @@ std::pair<float, float> menu_line_centre(Game& g, int line);
 std::array<float, 4> menu_box(Game& g);
 // The open page's lines as they read (none while the menu is closed).
 std::vector<std::string> menu_lines(Game& g);
+
+// Choosing on a level map without the pointer (map_choice.cpp): an arrow
+// key moves the choice and Enter or Space opens what is chosen; true when
+// the key was taken. Moving the pointer hands the choice back to it.
+bool map_choice_key(Game& g, engine::Key key, bool down);
+void map_choice_pointer_moved(Game& g);
+// What is chosen (a tile, a tutorial tile, a map-switching button), if any.
+engine::Object* map_chosen(Game& g);
+void map_choice_draw(Game& g, engine::Canvas& canvas);
 
 // Replays (replay.cpp). Arms a replay of the run for its scene: the game
 // enters it (at once, or when booted) and plays it instead of the player.

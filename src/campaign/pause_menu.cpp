@@ -3,7 +3,8 @@
 // opens and closes them; the arrows choose and Enter (or Space, or a
 // controller's A) takes the choice, each acting when the key is let go; the
 // pointer chooses the line it is over and a click takes it (a tap arrives
-// as a click). On a level map, R over an open tile replays its best run.
+// as a click). On a level map, R over an open tile (or with it chosen by
+// the arrows) replays its best run.
 //
 // The menu reads the frame's events as typed; while it is open the world is
 // paused, so the events change nothing else.
@@ -261,8 +262,10 @@ void bind_captured(Game& g, Comforts& c, Key k) {
 }
 
 void replay_hovered_tile(Game& g) {
-    const engine::Object* o = g.find_at(g.kind_ref("o_jump_to_level"), static_cast<float>(g.input().pointer_x()),
-                                        static_cast<float>(g.input().pointer_y()));
+    const GameKind& tiles = g.kind_ref("o_jump_to_level");
+    const engine::Object* o = map_chosen(g);
+    if (!o || o->kind != &tiles)
+        o = g.find_at(tiles, static_cast<float>(g.input().pointer_x()), static_cast<float>(g.input().pointer_y()));
     if (!o) return;
     const auto& tile = static_cast<const SceneThing&>(*o);
     if (!tile.level_unlocked || tile.var_room_ID < 0 || tile.var_room_ID >= static_cast<int>(g.scenes.size())) return;
@@ -281,6 +284,8 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
     for (const engine::InputEvent& e : events) {
         const bool up = e.type == engine::EventType::key_up, down = e.type == engine::EventType::key_down;
         if (c.page == Page::closed) {
+            if (e.type == engine::EventType::pointer) map_choice_pointer_moved(g);
+            if ((up || down) && map_choice_key(g, e.key, down)) continue;
             if (!up) continue;
             if (e.key == Key::escape && plays_a_level(g)) open(g, c, Page::pause);
             else if (e.key == Key::escape && on_level_map(g)) open(g, c, Page::quit);

@@ -304,10 +304,11 @@ TEST(Controller, KeepsItsOwnButtonsWhateverTheKeysAndWorksTheMenusHoweverBound) 
     EXPECT_TRUE(failure.empty()) << failure;
 }
 
-// A message box (a damaged progress file, as the first map is entered)
-// goes with a controller's button as with a key, and the controller works
-// the map's quit question after it.
-TEST(Controller, DismissesAMessageBox) {
+// A new player with nothing but a controller: a message box (a damaged
+// progress file, as the first map is entered) goes with a button as with a
+// key; on the map the d-pad chooses the first level's tile and A opens it;
+// the pause menu goes back to the map, and the map's quit question quits.
+TEST(Controller, DismissesAMessageBoxAndOpensALevelFromTheMap) {
     VirtualPad pad;
     const std::filesystem::path data = fixture::scratch_dir("pad_box");
     std::ofstream(data / "Overworld1.lvlmap") << "not a progress file";
@@ -320,6 +321,19 @@ TEST(Controller, DismissesAMessageBox) {
     steps += plugged_in(pad);
     steps += Step{"the box is gone and the map runs", [&] { pad.button(SDL_CONTROLLER_BUTTON_A, false); },
                   [&](const State& g) { return !box.empty() && g["scene"] == "Overworld1"; }};
+    steps += tap(pad, B::SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "the d-pad chooses the first open tile",
+                 [](const State& g) { return !g["map_choice"].is_null(); });
+    steps += tap(pad, B::SDL_CONTROLLER_BUTTON_A, "A opens its level",
+                 [](const State& g) { return g["scene"] == "dirt_and_emeralds"; });
+    steps += tap(pad, B::SDL_CONTROLLER_BUTTON_START, "Start pauses", [](const State& g) { return page(g) == "pause"; });
+    steps += tap(pad, B::SDL_CONTROLLER_BUTTON_DPAD_UP, "up wraps round to Quit",
+                 [](const State& g) { return g["menu"]["choice"] == 4; });
+    steps += tap(pad, B::SDL_CONTROLLER_BUTTON_DPAD_UP, "up again to Settings",
+                 [](const State& g) { return g["menu"]["choice"] == 3; });
+    steps += tap(pad, B::SDL_CONTROLLER_BUTTON_DPAD_UP, "up again to Back to the level map",
+                 [](const State& g) { return g["menu"]["choice"] == 2; });
+    steps += tap(pad, B::SDL_CONTROLLER_BUTTON_A, "A goes back to the map",
+                 [](const State& g) { return g["scene"] == "Overworld1" && page(g) == "closed"; });
     steps += quit_from_the_map(pad);
 
     const std::string failure = play_with_pad({"--data-dir", data.string()}, steps, on_box);
