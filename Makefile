@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Play starts at the first level map; ARGS="--scene NAME" starts elsewhere.
 ARGS ?=
 
-.PHONY: play test deps build bench play-cost package clean
+.PHONY: play test deps build bench play-cost package clean web web-serve test-web web-cost
 
 deps:
 	@scripts/install-deps
@@ -28,6 +28,30 @@ test: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS) --target gleamhollow
 	scripts/check-hashes.sh build/release/gleamhollow build/debug/gleamhollow build/asan/gleamhollow
+	$(MAKE) --no-print-directory test-web
+
+# The browser build (Debian's emscripten): build/web/page holds the page, the
+# game and its data, for any static server.
+web: deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# Serves the browser build at http://127.0.0.1:$(PORT)/ until stopped.
+PORT ?= 8000
+web-serve: web
+	node tests/web/serve.mjs build/web/page $(PORT)
+
+# The browser build played in headless Chromium (tests/web); the desktop's
+# release build gives the state a played solution must end in.
+test-web: web
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target gleamhollow
+	cd tests/web && node --test
+
+# What the browser build costs in headless Chromium: page size, time to
+# ready, the game's work per frame (bench/web_cost.mjs).
+web-cost: web
+	node bench/web_cost.mjs
 
 bench: build
 	./build/release/gleamhollow_bench

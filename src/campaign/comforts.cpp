@@ -11,6 +11,7 @@
 #include "core/controller.h"
 #include "core/game.h"
 #include "core/level_hash.h"
+#include "player/player.h"
 
 namespace game {
 
@@ -198,6 +199,7 @@ void comforts_scene_entered(Game& g) {
     Comforts& c = comforts(g);
     if (const std::string_view theme = music_theme_of(g); !theme.empty()) g.play_music(theme);
     if (plays_a_level(g)) {
+        place_touch_controls(g);
         c.card_lines = card_lines_of(g);
         c.card_top = card_at_top(g, card_band_height(c.card_lines.size()));
         c.card_until = 2 * std::max(1, g.frame_rate());

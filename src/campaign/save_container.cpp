@@ -1,10 +1,9 @@
-// The save container. Base64 and MD5 come from OpenSSL's libcrypto.
+// The save container. Base64 and MD5 come from the platform (engine/codec.h).
 #include "campaign/save_container.h"
 
-#include <openssl/evp.h>
+#include <algorithm>
 
-#include <vector>
-
+#include "engine/codec.h"
 #include "engine/world.h"
 
 namespace game {
@@ -18,49 +17,24 @@ void scramble(std::string& bytes) {
 
 }  // namespace
 
-std::string base64_of(std::string_view bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
+std::string base64_of(std::string_view bytes) { return engine::base64_encode(bytes); }
 
 std::optional<std::string> bytes_of_base64(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
-    if (text.empty()) return std::string();
-    std::string out(text.size() / 4 * 3, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (n < 0) return std::nullopt;
-    // The decoder counts the padding as zero bytes and forgives blanks: only
-    // text that encodes back to itself is taken.
-    std::size_t padding = 0;
-    if (text.back() == '=') ++padding;
-    if (text.size() >= 2 && text[text.size() - 2] == '=') ++padding;
-    if (static_cast<std::size_t>(n) < padding) return std::nullopt;
-    out.resize(static_cast<std::size_t>(n) - padding);
-    if (base64_of(out) != text) return std::nullopt;
+    std::optional<std::string> out = engine::base64_decode(text);
+    // Decoders forgive blanks and odd fill bits: only text that encodes back
+    // to itself is taken.
+    if (!out || engine::base64_encode(*out) != text) return std::nullopt;
     return out;
 }
 
 std::string container_digest(std::string_view base64) {
-    std::vector<unsigned char> wide;
+    std::string wide;
     wide.reserve(base64.size() * 2);
     for (char c : base64) {
-        wide.push_back(static_cast<unsigned char>(c));
-        wide.push_back(0);
+        wide += c;
+        wide += '\0';
     }
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(wide.data(), wide.size(), md, &length, EVP_md5(), nullptr);
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += hex[md[i] >> 4];
-        out += hex[md[i] & 15];
-    }
-    return out;
+    return engine::md5_hex(wide);
 }
 
 std::string encode_container(std::string_view payload) {
@@ -77,7 +51,10 @@ ContainerRead decode_container(std::string_view bytes) {
     const std::string_view b = std::string_view(t).substr(0, split);
     const std::string_view stored = std::string_view(t).substr(split);
     ContainerRead r;
-    if (stored != container_digest(b)) {
+    // A byte outside 7-bit text is never Base64: the file is damaged, and
+    // the digest (taken over 7-bit text only) is not asked.
+    const bool seven_bit = std::all_of(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!seven_bit || stored != container_digest(b)) {
         r.error = ContainerError::digest_mismatch;
         return r;
     }

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "campaign/campaign.h"
@@ -85,14 +87,15 @@ const Accessor* find_accessor(std::string_view name) {
     return nullptr;
 }
 
+// Read as std::stod reads (leading blanks skipped, a value out of range
+// refused), without the exception, which the browser build does not catch.
 bool parse_real(std::string_view text, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(std::string(text), &used);
-        return used == text.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(copy.c_str(), &end);
+    if (end == copy.c_str() || errno == ERANGE) return false;
+    return static_cast<std::size_t>(end - copy.c_str()) == text.size() && std::isfinite(out);
 }
 
 std::string check_value(const FieldInfo& f, std::string_view value) {

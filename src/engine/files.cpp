@@ -76,7 +76,9 @@ bool FileStore::exists(std::string_view name) const {
 
 bool FileStore::remove(std::string_view name) {
     std::error_code ec;
-    return std::filesystem::remove(path_of(name), ec);
+    const bool removed = std::filesystem::remove(path_of(name), ec);
+    if (removed) ++changes_;
+    return removed;
 }
 
 std::optional<std::int64_t> FileStore::size(std::string_view name) const {
@@ -110,6 +112,7 @@ bool FileStore::write(std::string_view name, std::string_view bytes) {
         return false;
     }
     sync_directory(target.parent_path());
+    ++changes_;
     return true;
 }
 

@@ -25,10 +25,14 @@ public:
     std::optional<std::string> read(std::string_view name) const;
     // false when the file could not be written; the old file is then intact.
     bool write(std::string_view name, std::string_view bytes);
+    // Counts the files written and removed: a backend that keeps the folder
+    // in storage of its own (the browser's) copies it there when this moves.
+    std::uint64_t changes() const { return changes_; }
 
 private:
     std::filesystem::path path_of(std::string_view name) const;
     std::filesystem::path directory_;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -43,6 +43,13 @@ void give_intent(Game& g, int x, int y);
 // writes the intent in full, and the arrow keys of the same frame give way to
 // it whichever of the two objects updates first.
 bool joystick_held(Game& g);
+// Whether the game runs on a touch system (the platform names itself
+// "android"): levels are then played with the touch controls.
+bool on_touch_system(const Game& g);
+// On a touch system, gives the scene being entered a touch controller, its
+// joystick in the lower left corner, and the touch marker; elsewhere, and
+// when the scene holds a controller of its own, nothing.
+void place_touch_controls(Game& g);
 
 // Pads: the family and the four directions.
 struct PadKind {

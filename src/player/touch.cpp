@@ -6,7 +6,9 @@
 //
 // The controller's pixel position is the joystick's centre; its area and its
 // picture are centred on it.
+#include <cctype>
 #include <cstdlib>
+#include <string>
 
 #include "core/game.h"
 #include "player/player.h"
@@ -165,6 +167,20 @@ void marker_timer(engine::World&, engine::Object& o, int timer) {
 }
 
 }  // namespace
+
+bool on_touch_system(const Game& g) {
+    std::string os = g.os_name();
+    for (char& c : os) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return os == "android";
+}
+
+void place_touch_controls(Game& g) {
+    const GameKind& controller = g.kind_ref("o_touch_controller");
+    if (!on_touch_system(g) || g.count_of(controller) > 0) return;
+    const float margin = 8, half = controller_size / 2.0f;
+    g.make(controller, margin + half, static_cast<float>(g.scene_height()) - margin - half);
+    g.make(g.kind_ref("o_fingerprint"), 0, 0);
+}
 
 void install_touch(Game& g) {
     GameKind controller;

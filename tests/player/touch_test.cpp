@@ -235,4 +235,48 @@ TEST(Touch, TheMarkerShowsWhileHeldAndTenFramesAfter) {
     EXPECT_FALSE(marker.visible);
 }
 
+// On a touch system a level is played with the touch controls: entering it
+// (and every restart) gives it one controller, its joystick in the lower
+// left corner, and the touch marker; elsewhere a level has none of its own.
+class NamedSystem final : public engine::Services {
+public:
+    explicit NamedSystem(std::string name) : name_(std::move(name)) {}
+    std::string os_name() override { return name_; }
+
+private:
+    std::string name_;
+};
+
+struct TouchSystemCase {
+    const char* os;
+    bool own_controller;  // the scene places one itself
+    std::size_t controllers, markers;
+};
+
+class TouchControlsTest : public testing::TestWithParam<TouchSystemCase> {};
+
+TEST_P(TouchControlsTest, ALevelEnteredOnATouchSystemHasTheTouchControls) {
+    const TouchSystemCase& c = GetParam();
+    fixture::Scene s(scene(room, std::string("put o_player 1 1\n") + (c.own_controller ? "at o_touch_controller 200 200\n" : "")));
+    NamedSystem system(c.os);
+    s->set_services(&system);
+    for (int entry = 0; entry < 2; ++entry) {  // the entry, then a restart
+        s->restart_scene();
+        s.frames(1);
+        EXPECT_EQ(s->count_of(s->kind_ref("o_touch_controller")), c.controllers) << c.os << ", entry " << entry;
+        EXPECT_EQ(s->count_of(s->kind_ref("o_fingerprint")), c.markers) << c.os << ", entry " << entry;
+    }
+    if (c.controllers == 1 && !c.own_controller) {
+        const game::SceneThing& stick = controller(s);
+        EXPECT_LT(stick.x, s->scene_width() / 2);
+        EXPECT_GT(stick.y, s->scene_height() / 2);
+    }
+    s->set_services(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touch, TouchControlsTest,
+                         testing::Values(TouchSystemCase{"android", false, 1, 1}, TouchSystemCase{"Android", false, 1, 1},
+                                         TouchSystemCase{"linux", false, 0, 0}, TouchSystemCase{"web", false, 0, 0},
+                                         TouchSystemCase{"android", true, 1, 0}));
+
 }  // namespace
