@@ -50,6 +50,7 @@ int play_in_window(const Options& options, const WindowHooks& hooks) {
     window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); };
     window.frame_stats = options.frame_stats;
     window.fullscreen_changed = [&g](bool full) { game::remember_fullscreen(g, full); };
+    window.mute_changed = [&g](bool muted) { game::remember_mute(g, muted); };
     window.frames = options.frames;
     window.state_file = options.state_file;
     if (!options.state_file.empty()) window.describe = [&g] { return play_state_json(g); };

@@ -163,6 +163,13 @@ void remember_fullscreen(Game& g, bool fullscreen) {
     save_settings(g);
 }
 
+void remember_mute(Game& g, bool muted) {
+    Settings& s = comforts(g).settings;
+    if (s.mute == muted) return;
+    s.mute = muted;
+    save_settings(g);
+}
+
 bool save_settings(Game& g) { return g.files.write(settings_file, settings_to_json(comforts(g).settings)); }
 
 }  // namespace game

@@ -379,10 +379,14 @@ void Session::key_up(const char* name) {
     sync();
 }
 
+// A hand lets go some time before it presses again: a press straight after
+// a release of the same key is how X reports a held key's repeat, and SDL
+// drops it as one.
 void Session::key(const char* name) {
     key_down(name);
     pause_ms(40);
     key_up(name);
+    pause_ms(20);
 }
 
 void Session::pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

@@ -131,6 +131,53 @@ TEST(Window, AClickOnEachPauseMenuLineDoesWhatItSays) {
     EXPECT_EQ(s.wait_exit(30000), std::optional<int>(0));
 }
 
+// M and the settings' "Mute" line are one state: M changes what the line
+// shows while the page is open, a click on the line changes the sound as
+// M does, and the next start begins as M left it.
+TEST(Window, MAndTheSettingsMuteLineAreOneStateKeptForTheNextStart) {
+    Display display(1000, 760);
+    ASSERT_TRUE(display.ok()) << display.error();
+    const std::filesystem::path data = fixture::scratch_dir("window_mute");
+    // The settings page's "Mute" line, opened from the pause menu if it is
+    // not open yet, and whether the window's sound is muted.
+    const auto mute_shown = [](Session& s) {
+        nlohmann::json st = s.state();
+        if (st["game"]["menu"]["page"] != "settings") {
+            if (st["game"]["menu"]["page"] != "pause") s.key("Escape");
+            const auto [x, y] = menu_line(s, "Settings");
+            s.click(x, y);
+            st = s.state();
+        }
+        std::string line = "no Mute line";
+        for (const auto& l : st["game"]["menu"]["lines"])
+            if (l["text"].get<std::string>().starts_with("Mute: ")) line = l["text"];
+        return std::pair{line, st["window"]["muted"].get<bool>()};
+    };
+    using Shown = std::pair<std::string, bool>;
+    {
+        Session s(display, {"--scene", "dirt_and_emeralds"}, data);
+        ASSERT_TRUE(s.ok()) << s.error();
+        EXPECT_FALSE(s.state()["window"]["muted"].get<bool>());
+        s.key("m");
+        EXPECT_EQ(mute_shown(s), (Shown{"Mute: on", true}));
+        s.key("m");
+        EXPECT_EQ(mute_shown(s), (Shown{"Mute: off", false}));
+        auto [x, y] = menu_line(s, "Mute: off");
+        s.click(x, y);
+        EXPECT_EQ(mute_shown(s), (Shown{"Mute: on", true}));
+        std::tie(x, y) = menu_line(s, "Mute: on");
+        s.click(x, y);
+        EXPECT_EQ(mute_shown(s), (Shown{"Mute: off", false}));
+        // The page kept "off"; M alone has to keep "on".
+        s.key("m");
+        EXPECT_EQ(mute_shown(s), (Shown{"Mute: on", true}));
+    }
+    Session s(display, {"--scene", "dirt_and_emeralds"}, data);
+    ASSERT_TRUE(s.ok()) << s.error();
+    EXPECT_TRUE(s.state()["window"]["muted"].get<bool>());
+    EXPECT_EQ(mute_shown(s), (Shown{"Mute: on", true}));
+}
+
 // The EDIT button opens the editor; a drag with the right button held
 // paints the palette's item (at first the empty cell) into the cells under
 // the pointer, and only those.

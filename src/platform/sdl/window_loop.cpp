@@ -570,6 +570,7 @@ void WindowRun::key(const SDL_KeyboardEvent& e, bool down) {
         if (sym == SDLK_m) {
             swallowed_.insert(code);
             services_.toggle_mute();
+            if (options_.mute_changed) options_.mute_changed(services_.muted());
             return;
         }
         keys_.press(game_key(sym), {keyboard_device, static_cast<std::uint32_t>(code)}, events_);
@@ -696,8 +697,8 @@ void WindowRun::window_resized(int w, int h) {
     player_sized_ = true;
 }
 
-// The state file asked for (SIGUSR1): the window's size and mode, the
-// scene size it shows and the message box shown over it, if any, with the
+// The state file asked for (SIGUSR1): the window's size and mode, whether
+// the sound is muted, the scene size it shows and the message box shown over it, if any, with the
 // game's own state (null while a box is shown: the box may stand in the
 // middle of a frame); written whole under another name first, so a reader
 // never sees half of it.
@@ -711,6 +712,7 @@ void WindowRun::write_state(std::optional<std::string_view> modal_text) {
                              {"height", h},
                              {"fullscreen", fullscreen()},
                              {"player_sized", player_sized_},
+                             {"muted", services_.muted()},
                              {"scale", scale_x},
                              {"scene", {logical_w_, logical_h_}},
                              {"modal", modal_text ? nlohmann::json(std::string(*modal_text)) : nlohmann::json()}};

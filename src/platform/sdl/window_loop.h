@@ -42,6 +42,9 @@ struct WindowOptions {
     // Told whenever the window goes fullscreen or back (F11, Alt+Enter, the
     // settings), so that the game keeps the choice for the next run.
     std::function<void(bool fullscreen)> fullscreen_changed;
+    // Told whenever M mutes or unmutes, so that the game's settings say so
+    // and keep it for the next run.
+    std::function<void(bool muted)> mute_changed;
     // When set, the run closes after this many frames.
     std::optional<std::int64_t> frames;
     // When set, SIGUSR1 asks for the state: it is written there (whole) at
