@@ -321,8 +321,12 @@ TEST(Controller, DismissesAMessageBoxAndOpensALevelFromTheMap) {
     steps += plugged_in(pad);
     steps += Step{"the box is gone and the map runs", [&] { pad.button(SDL_CONTROLLER_BUTTON_A, false); },
                   [&](const State& g) { return !box.empty() && g["scene"] == "Overworld1"; }};
-    steps += tap(pad, B::SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "the d-pad chooses the first open tile",
-                 [](const State& g) { return !g["map_choice"].is_null(); });
+    // The first level's tile stands at (64, 52) on the first map.
+    steps += tap(pad, B::SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "the d-pad chooses the first open tile", [](const State& g) {
+        const State& chosen = g["map_choice"];
+        return !chosen.is_null() && chosen["kind"] == "o_jump_to_level" && chosen["area"][0] == 64 &&
+               chosen["area"][1] == 52;
+    });
     steps += tap(pad, B::SDL_CONTROLLER_BUTTON_A, "A opens its level",
                  [](const State& g) { return g["scene"] == "dirt_and_emeralds"; });
     steps += tap(pad, B::SDL_CONTROLLER_BUTTON_START, "Start pauses", [](const State& g) { return page(g) == "pause"; });
