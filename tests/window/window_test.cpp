@@ -341,11 +341,34 @@ Rect window_rect(Session& s, const nlohmann::json& area) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The strip of a message box between its golden frame and its text, in
+// window pixels, at this factor of the picture; nothing when no box shows.
+std::optional<Rect> message_box_strip(const Session& s, int factor) {
+    Rect size;
+    const std::vector<std::uint32_t> shown = s.pixels(&size);
+    int left = size.w, top = size.h, right = -1;
+    for (int y = 0; y < size.h; ++y)
+        for (int x = 0; x < size.w; ++x)
+            if (shown[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.w) + static_cast<std::size_t>(x)] == 0xffd250) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+            }
+    if (right <= left) return std::nullopt;
+    return Rect{left + 6 * factor, top + 6 * factor, right - left - 12 * factor, 16 * factor};
+}
+
+int pixels_not(const std::vector<std::uint32_t>& pixels, std::uint32_t colour) {
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [&](std::uint32_t p) { return p != colour; }));
+}
+
 // Whatever lies under a box never shows through it, at 1x and 2x, on the
 // first level map, where snow falls: the message box of a damaged progress
 // file is one colour between its frame and its text, and the quit question
 // (Escape) looks the same opened before the snow has come down to it and
-// opened again once snow lies under it.
+// opened again once snow lies under it. The question opens on "Stay", so a
+// reflexive Enter stays; a message box told once snow has fallen (R over a
+// tile with no kept run) hides the map as well.
 TEST(Window, NothingOfTheMapShowsThroughABox) {
     for (const Scale& c : {scales[0], scales[1]}) {
         SCOPED_TRACE(c.what);
@@ -358,22 +381,9 @@ TEST(Window, NothingOfTheMapShowsThroughABox) {
 
         // The message box's golden frame; inside it, above the text, lies
         // nothing but the box's own colour.
-        Rect size;
-        const std::vector<std::uint32_t> shown = s.pixels(&size);
-        int left = size.w, top = size.h, right = -1;
-        for (int y = 0; y < size.h; ++y)
-            for (int x = 0; x < size.w; ++x)
-                if (shown[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.w) + static_cast<std::size_t>(x)] == 0xffd250) {
-                    left = std::min(left, x);
-                    top = std::min(top, y);
-                    right = std::max(right, x);
-                }
-        ASSERT_GT(right, left) << "no message box";
-        const int f = c.factor;
-        const Rect above_text{left + 6 * f, top + 6 * f, right - left - 12 * f, 16 * f};
-        int foreign = 0;
-        for (std::uint32_t p : s.pixels_in(above_text)) foreign += p != 0x1e1828;
-        EXPECT_EQ(foreign, 0) << "pixels of another colour in the message box";
+        const std::optional<Rect> strip = message_box_strip(s, c.factor);
+        ASSERT_TRUE(strip) << "no message box";
+        EXPECT_EQ(pixels_not(s.pixels_in(*strip), 0x1e1828), 0) << "pixels of another colour in the message box";
 
         // Dismissed, the map runs; the pointer rests on the bar.
         s.key("Return");
@@ -383,6 +393,7 @@ TEST(Window, NothingOfTheMapShowsThroughABox) {
         s.key("Escape");
         nlohmann::json st = s.state();
         ASSERT_EQ(st["game"]["menu"]["page"], "quit");
+        EXPECT_EQ(st["game"]["menu"]["lines"][st["game"]["menu"]["choice"].get<std::size_t>()]["text"], "Stay");
         const Rect box = window_rect(s, st["game"]["menu"]["area"]);
         const std::vector<std::uint32_t> before = s.pixels_in(box);
         s.key("Escape");
@@ -417,6 +428,27 @@ TEST(Window, NothingOfTheMapShowsThroughABox) {
         int changed = 0;
         for (std::size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i];
         EXPECT_EQ(changed, 0) << "pixels of the quit question changed with the snow under it";
+
+        s.key("Return");
+        st = s.state();
+        EXPECT_EQ(st["game"]["menu"]["page"], "closed") << "Enter on the quit question did not stay";
+        ASSERT_EQ(s.wait_exit(0), std::nullopt) << "Enter on the quit question quit";
+        const auto [tile_x, tile_y] = s.window_point(64 + 28, 52 + 28);
+        s.move(tile_x, tile_y);
+        Rect size;
+        const std::vector<std::uint32_t> map_shown = s.pixels(&size);
+        s.key("r");
+        ASSERT_EQ(s.state()["window"]["modal"], "No finished run of this level has been kept yet.");
+        const std::optional<Rect> told = message_box_strip(s, c.factor);
+        ASSERT_TRUE(told) << "no message box";
+        int map_under = 0;  // the box hides something
+        for (int y = told->y; y < told->y + told->h; ++y)
+            for (int x = told->x; x < told->x + told->w; ++x)
+                map_under += map_shown[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.w) + static_cast<std::size_t>(x)] != 0x1e1828;
+        EXPECT_GT(map_under, 0);
+        EXPECT_EQ(pixels_not(s.pixels_in(*told), 0x1e1828), 0) << "pixels of another colour in the message box over the snow";
+        s.key("Return");
+        EXPECT_TRUE(s.state()["window"]["modal"].is_null());
     }
 }
 
