@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "app/level_check_cave.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/kinds.h"
 #include "core/scene_file.h"
 

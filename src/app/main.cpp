@@ -7,7 +7,7 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "app/window_play.h"
-#include "core/game.h"
+#include "session/game.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

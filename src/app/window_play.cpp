@@ -7,8 +7,7 @@
 #include "app/play_state.h"
 #include "app/runner.h"
 #include "app/script_player.h"
-#include "campaign/comforts.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "platform/sdl/window_loop.h"
 
 namespace app {
@@ -41,13 +40,13 @@ int play_in_window(const Options& options, const WindowHooks& hooks) {
     setup.game->start(0);
     // The command line wins over the player's settings.
     game::Game& g = *setup.game;
-    const game::Settings& settings = g.comforts->settings;
+    const game::Settings& settings = g.settings;
     window.fullscreen = options.fullscreen || settings.fullscreen;
     window.smooth = options.smooth || settings.smooth_scaling;
     window.volume = options.volume ? static_cast<int>(*options.volume) : settings.volume;
     window.music_volume = options.music_volume ? static_cast<int>(*options.music_volume) : settings.music_volume;
     window.muted = settings.mute;
-    window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); };
+    window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.settings, button); };
     window.frame_stats = options.frame_stats;
     window.fullscreen_changed = [&g](bool full) { game::remember_fullscreen(g, full); };
     window.mute_changed = [&g](bool muted) { game::remember_mute(g, muted); };

@@ -10,8 +10,7 @@
 #include <limits>
 
 #include "campaign/campaign.h"
-#include "campaign/comforts.h"
-#include "core/game.h"
+#include "session/game.h"
 
 namespace game {
 
@@ -31,7 +30,7 @@ std::vector<engine::Object*> choosables(Game& g) {
     return out;
 }
 
-bool is_tile(const Game& g, const engine::Object& o) { return o.kind == g.kind("o_jump_to_level"); }
+bool is_tile(const Game& g, const engine::Object& o) { return o.kind == g.k_level_tile; }
 
 bool pointer_over(const Game& g, const engine::Object& o) {
     const engine::World::Area a = g.drawn_area(o);
@@ -40,7 +39,7 @@ bool pointer_over(const Game& g, const engine::Object& o) {
 }
 
 // The tile shows its label while chosen (an open one), as under the pointer.
-void choose(Game& g, Comforts& c, const std::vector<engine::Object*>& all, int next) {
+void choose(Game& g, PauseMenu& c, const std::vector<engine::Object*>& all, int next) {
     if (next == c.map_choice) return;
     if (c.map_choice >= 0 && c.map_choice < static_cast<int>(all.size())) {
         engine::Object& before = *all[static_cast<std::size_t>(c.map_choice)];
@@ -98,7 +97,7 @@ int next_choice(const Game& g, const std::vector<engine::Object*>& all, int from
 }  // namespace
 
 bool map_choice_key(Game& g, engine::Key key, bool down) {
-    Comforts& c = comforts(g);
+    PauseMenu& c = g.menu;
     if (!on_level_map(g)) return false;
     int dx = 0, dy = 0;
     switch (key) {
@@ -125,13 +124,13 @@ bool map_choice_key(Game& g, engine::Key key, bool down) {
 }
 
 void map_choice_pointer_moved(Game& g) {
-    Comforts& c = comforts(g);
+    PauseMenu& c = g.menu;
     if (c.map_choice < 0) return;
     choose(g, c, choosables(g), -1);
 }
 
 engine::Object* map_chosen(Game& g) {
-    const Comforts& c = comforts(g);
+    const PauseMenu& c = g.menu;
     if (!on_level_map(g) || c.map_choice < 0) return nullptr;
     const std::vector<engine::Object*> all = choosables(g);
     return c.map_choice < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(c.map_choice)] : nullptr;

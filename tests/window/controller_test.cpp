@@ -20,7 +20,7 @@
 #include "app/options.h"
 #include "app/play_state.h"
 #include "app/window_play.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "support/fixture.h"
 #include "window/window_harness.h"
 
