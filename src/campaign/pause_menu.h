@@ -1,7 +1,8 @@
 // The pause menu over a level (resume, restart, back to the map, settings,
 // quit), the quit question on a level map, and the settings screen. The
 // menu reads the frame's events as typed; while it is open the world is
-// paused (pause_menu.cpp tells how it is worked).
+// paused (pause_menu.cpp tells how it is worked). While it is closed on a
+// level map, its keys choose and open the map's tiles (map_choice.cpp).
 #pragma once
 
 #include <array>
