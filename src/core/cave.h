@@ -159,7 +159,7 @@ public:
     std::uint64_t grid_changes = 0;
     // Room the tick's scan keeps between ticks for the rows of a column it
     // visits (tick.cpp); holds nothing of the game's state.
-    std::vector<std::int32_t> scan_rows;
+    std::vector<std::uint64_t> scan_row_bits;
     Thing* thing(engine::Handle h) const { return static_cast<Thing*>(get(h)); }
     Thing* controller() const { return thing(CPUowner); }
 
