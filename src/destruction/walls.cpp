@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "destruction/destruction.h"
+#include "destruction/walls.h"
 
 namespace game {
 
@@ -35,6 +36,16 @@ constexpr Release releases[] = {
     {"o_wall_magicwall", "o_magic_wall"},
     {"o_wall_tunnel4rocks", "o_tunnel4rocks"},
 };
+
+}  // namespace
+
+std::string_view what_the_wall_leaves(std::string_view wall) {
+    for (const Release& r : releases)
+        if (r.wall == wall) return r.leaves;
+    return {};
+}
+
+namespace {
 
 // The element now in the wall's cell (the remains of the blast that reached
 // it) gives way to what the wall held, made with its own creation values.
