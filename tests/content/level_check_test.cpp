@@ -75,6 +75,8 @@ const Fault faults[] = {
      "4: the red door at column 4, row 1 bars nothing: the ground on both sides of it can be reached by walking and digging alone"},
     {"a door that bars one way, with open ground above and below it",
      "map\n########\n#P.1.###\n#...5 E#\n#....###\n########\nend\n", ""},
+    {"a door gone round through a brick wall blown beside it", "map\n########\n#P1t5.E#\n#...W..#\n########\nend\n",
+     "4: the red door at column 4, row 1 bars nothing: column 5, row 1 beyond it can be reached round it"},
     {"a key sealed in steel", "map\n#######\n#P.5.E#\n#######\n##1####\n#######\nend\n",
      "4: no way through the cave reaches a red key for the red door at column 3, row 1"},
     {"a key behind its own door", "map\n#######\n#P.5.E#\n####1##\n#######\nend\n",
