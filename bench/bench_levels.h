@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/game.h"
+#include "session/game.h"
 
 namespace bench_levels {
 

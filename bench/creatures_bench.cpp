@@ -6,7 +6,7 @@
 #include <chrono>
 #include <memory>
 
-#include "core/game.h"
+#include "session/game.h"
 #include "core/tick.h"
 #include "bench_levels.h"
 

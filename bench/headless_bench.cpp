@@ -5,7 +5,7 @@
 
 #include "app/options.h"
 #include "app/runner.h"
-#include "core/game.h"
+#include "session/game.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <random>
 #include <vector>
 
-#include "core/game.h"
+#include "session/game.h"
 #include "core/tick.h"
 #include "bench_levels.h"
 

@@ -16,7 +16,7 @@
 #include "campaign/campaign.h"
 #include "campaign/roster.h"
 #include "campaign/save_container.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "editor/editor.h"
 #include "engine/canvas.h"
 

@@ -13,7 +13,7 @@
 #include "campaign/campaign.h"
 #include "campaign/roster.h"
 #include "campaign/save_container.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "engine/canvas.h"
 
 namespace fuzzing {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "campaign/roster.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_file.h"
 #include "engine/canvas.h"
 

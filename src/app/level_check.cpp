@@ -17,10 +17,9 @@
 #include <string_view>
 
 #include "app/level_check_cave.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/kinds.h"
 #include "core/scene_file.h"
-#include "destruction/walls.h"
 
 namespace app {
 
@@ -121,17 +120,24 @@ int whole_or(std::string_view text, int otherwise) {
     return v;
 }
 
+// What a placed kind holds and gives up: the element a brick wall leaves,
+// or the kind an ice block, a nut or a floater is set to release.
+const GameKind* held_by(const game::Game& g, const GameKind& k) {
+    if (k.leaves) return k.leaves;
+    const std::string_view inner = k.prototype.string_content;
+    if (inner.empty() || inner == k.name) return nullptr;
+    const engine::Kind* content = g.find_kind(inner);
+    return content ? &game::game_kind(*content) : nullptr;
+}
+
 // Gem points of one placed kind as collected: a gem its value, a nut, a
 // brick wall, an ice block or a floater what it holds.
 int gem_points_of_kind(const game::Game& g, const GameKind& k, int depth = 0) {
     if (k.prototype.typus == "gem") return k.prototype.emeraldvalue;
     if (k.prototype.typus == "nut") return 1;
     if (depth > 2) return 0;
-    std::string_view inner = k.prototype.string_content;
-    if (std::string_view left = game::what_the_wall_leaves(k.name); !left.empty()) inner = left;
-    if (inner.empty() || inner == k.name) return 0;
-    const engine::Kind* content = g.find_kind(inner);
-    return content ? gem_points_of_kind(g, game::game_kind(*content), depth + 1) : 0;
+    const GameKind* inner = held_by(g, k);
+    return inner ? gem_points_of_kind(g, *inner, depth + 1) : 0;
 }
 
 // Kinds that can make gems without a bound the check could count: rocks
@@ -140,11 +146,8 @@ int gem_points_of_kind(const game::Game& g, const GameKind& k, int depth = 0) {
 bool makes_gems_freely(const game::Game& g, const GameKind& k, int depth = 0) {
     if (k.name == "o_magic_wall" || k.name == "o_replicator" || k.prototype.typus == "amoba") return true;
     if (depth > 2) return false;
-    std::string_view inner = k.prototype.string_content;
-    if (std::string_view left = game::what_the_wall_leaves(k.name); !left.empty()) inner = left;
-    if (inner.empty() || inner == k.name) return false;
-    const engine::Kind* content = g.find_kind(inner);
-    return content && makes_gems_freely(g, game::game_kind(*content), depth + 1);
+    const GameKind* inner = held_by(g, k);
+    return inner && makes_gems_freely(g, *inner, depth + 1);
 }
 
 int scene_line(const std::filesystem::path& file) {

@@ -10,7 +10,7 @@
 
 #include "app/level_check_cave.h"
 #include "campaign/hint_layout.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "platform/sdl/fonts.h"
 
 namespace app::check {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/level_check_cave.h"
-#include "core/game.h"
+#include "session/game.h"
 
 namespace app::check {
 

@@ -9,8 +9,7 @@
 #include "app/input_script.h"
 #include "app/runner.h"
 #include "app/script_player.h"
-#include "campaign/comforts.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "platform/sdl/window_loop.h"
 
 int main(int argc, char** argv) {
@@ -70,14 +69,14 @@ int main(int argc, char** argv) {
     }
     setup.game->start(0);
     // The command line wins over the player's settings.
-    const game::Settings& settings = setup.game->comforts->settings;
+    const game::Settings& settings = setup.game->settings;
     window.fullscreen = options.fullscreen || settings.fullscreen;
     window.smooth = options.smooth || settings.smooth_scaling;
     window.volume = options.volume ? static_cast<int>(*options.volume) : settings.volume;
     window.music_volume = options.music_volume ? static_cast<int>(*options.music_volume) : settings.music_volume;
     window.muted = settings.mute;
     game::Game& g = *setup.game;
-    window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); };
+    window.pad_input = [&g](std::string_view button) { return game::input_of_button(g.settings, button); };
     window.frame_stats = options.frame_stats;
     window.fullscreen_changed = [&g](bool full) { game::remember_fullscreen(g, full); };
     window.frames = options.frames;

@@ -3,9 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campaign/comforts.h"
 #include "core/dump.h"
-#include "core/game.h"
+#include "session/game.h"
 
 namespace app {
 
@@ -16,11 +15,10 @@ std::string play_state_json(game::Game& g) {
     j["title"] = engine::title_of(g.scene());
     j["paused"] = g.paused();
     j["editing"] = g.game_running == 0;
-    const game::Comforts& c = *g.comforts;
     const char* pages[] = {"closed", "pause", "quit", "settings"};
     nlohmann::json menu;
-    menu["page"] = pages[static_cast<int>(c.page)];
-    menu["choice"] = c.choice;
+    menu["page"] = pages[static_cast<int>(g.menu.page)];
+    menu["choice"] = g.menu.choice;
     nlohmann::json lines = nlohmann::json::array();
     const std::vector<std::string> texts = game::menu_lines(g);
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -29,8 +27,8 @@ std::string play_state_json(game::Game& g) {
     }
     menu["lines"] = std::move(lines);
     j["menu"] = std::move(menu);
-    j["card"] = c.card_until >= 0;
-    j["card_top"] = c.card_top;
+    j["card"] = g.card.until >= 0;
+    j["card_top"] = g.card.top;
     nlohmann::json areas = nlohmann::json::array();
     for (const engine::Object* o : g.all_objects()) {
         if (!o->active || !o->visible || o->picture.empty()) continue;

@@ -16,11 +16,11 @@
 #include "app/input_script.h"
 #include "app/script_player.h"
 #include "app/soak.h"
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 #include "campaign/roster.h"
 #include "core/dump.h"
 #include "core/state_hash.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "platform/headless/headless_services.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/assets_dir.h"
@@ -145,7 +145,7 @@ Setup set_up_game(const Options& options) {
     game::load_settings(g);
     // Play opens at the level map played last.
     if (options.scene.empty() && options.replay.empty()) {
-        const std::string& last = g.comforts->settings.last_map;
+        const std::string& last = g.settings.last_map;
         if (auto n = last.empty() ? std::nullopt : g.find_scene(last); n && *n > 0) g.boot_target = *n;
     }
     if (!options.replay.empty()) {
@@ -161,9 +161,9 @@ Setup set_up_game(const Options& options) {
             return s;
         }
         // The run plays in its own scene; a --scene that names another is a mistake.
-        const int scene = g.comforts->replay->scene;
+        const int scene = g.replay->scene;
         if (!options.scene.empty() && g.boot_target != scene) {
-            s.error = options.replay + ": the run was recorded in " + g.comforts->replay->run.scene + ", not in " + options.scene;
+            s.error = options.replay + ": the run was recorded in " + g.replay->run.scene + ", not in " + options.scene;
             return s;
         }
         g.boot_target = scene;
@@ -192,6 +192,185 @@ void report_speed(std::ostream& out, std::int64_t frames, double seconds, int fr
         << (seconds > 0 ? real_seconds / seconds : 0) << " x real time\n";
 }
 
+namespace {
+
+// Where a --via-map run is: on its way to the map, clicking the tile, in the
+// chosen scene, or out of it again. Every other run starts in the scene.
+enum class MapStage { to_map, clicking_tile, in_scene, left_scene };
+
+// One headless run of a scene, from booting to the verdict.
+class HeadlessRun {
+public:
+    HeadlessRun(const Options& options, Setup& setup, const InputScript& script, std::ostream& out, std::ostream& err)
+        : options_(options), setup_(setup), g_(*setup.game), out_(out), err_(err), player_(script), services_(err) {
+        if (script.seed && !options.seed) g_.random.seed(*script.seed);
+        g_.set_services(&services_);
+    }
+    ~HeadlessRun() { g_.set_services(nullptr); }
+
+    // Empty when the dump (if any) can be written, else why not.
+    std::string open_dump() {
+        if (options_.dump == "-") dump_ = &out_;
+        else if (!options_.dump.empty()) {
+            dump_file_.open(options_.dump, std::ios::binary | std::ios::trunc);
+            if (!dump_file_) return "cannot write the dump file " + options_.dump;
+            dump_ = &dump_file_;
+        }
+        return {};
+    }
+
+    int run() {
+        player_.set_target_scene(setup_.chosen_scene);
+        player_.attach(g_, [this] { if (options_.dump_every == "tick") write_dump(); });
+        if (!options_.pictures_dir.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(options_.pictures_dir, ec);
+        }
+        g_.start(0);
+        frame_limit_ = frame_limit();
+        const auto started = std::chrono::steady_clock::now();
+        for (std::int64_t f = 0; f < frame_limit_; ++f, ++frames_run_) {
+            if (!play_frame(f)) return 1;
+            if (done()) break;
+        }
+        if (options_.speed) {
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            report_speed(err_, frames_run_, seconds, g_.frame_rate());
+        }
+        if (!options_.replay.empty()) return finish_replay();
+        const bool reached = options_.via_map ? finish_via_map() : finish_play();
+        if (options_.hash) out_ << "hash " << game::state_hash_text(g_) << "\n";
+        if (!options_.screenshot.empty() && !write_screenshot()) return 1;
+        return reached ? 0 : 1;
+    }
+
+private:
+    std::int64_t frame_limit() const {
+        if (options_.frames) return *options_.frames;
+        if (options_.ticks) return 1000 + 40 * *options_.ticks;
+        if (g_.replay) return 1000 + g_.replay->run.play_frames;
+        return options_.via_map ? 60 * 60 * 30 : 600;
+    }
+
+    int chosen() const { return setup_.chosen_scene; }
+    const std::string& chosen_name() const { return g_.scenes[static_cast<std::size_t>(chosen())].name; }
+
+    void write_dump() {
+        if (dump_) *dump_ << game::dump_state(g_).dump() << "\n";
+    }
+
+    // One frame; false when a picture could not be written.
+    bool play_frame(std::int64_t f) {
+        if (stage_ == MapStage::to_map && open_from_map_when_there(g_, setup_.entry, chosen(), player_))
+            stage_ = MapStage::clicking_tile;
+        if (g_.scene_frame() == 0 && g_.scene_number() == chosen() && stage_ != MapStage::to_map) stage_ = MapStage::in_scene;
+        events_.clear();
+        player_.events_for_next_frame(events_);
+        if (g_.scene_number() == chosen()) {
+            visit_restarts_ = g_.scene_restarts();
+            visit_ticks_ = g_.ticks_in_visit;
+        }
+        g_.run_unseen_frame(events_);
+        if (!options_.pictures_dir.empty() && f % options_.picture_every == 0 && !take_picture(f)) return false;
+        return true;
+    }
+
+    // Whether the run has come to its end after this frame.
+    bool done() {
+        if (options_.via_map && stage_ == MapStage::in_scene && g_.scene_number() != chosen()) {
+            stage_ = MapStage::left_scene;
+            return true;
+        }
+        if (options_.dump_every == "frame") write_dump();
+        if (g_.quit_requested()) return true;
+        if (!options_.replay.empty() && game::replay_result(g_)) return true;
+        if (options_.ticks && player_.target_entries() > 0 && g_.ticks_in_visit >= *options_.ticks &&
+            !g_.scene_change_pending()) {
+            ticks_reached_ = true;
+            return true;
+        }
+        return false;
+    }
+
+    // --replay: the verdict of the replay is the run's.
+    int finish_replay() {
+        const std::optional<bool> matched = game::replay_result(g_);
+        if (!matched) err_ << "the replay had not ended after " << frame_limit_ << " frames\n";
+        if (options_.dump_every != "frame") write_dump();
+        return matched && *matched ? 0 : 1;
+    }
+
+    // --via-map: the scene must have been left; the dump says how.
+    bool finish_via_map() {
+        const bool left = stage_ == MapStage::left_scene;
+        if (!left) err_ << "the run ended after " << frame_limit_ << " frames without leaving " << chosen_name() << "\n";
+        if (dump_) {
+            nlohmann::json state = game::dump_state(g_);
+            state["left_scene"] = {{"scene", chosen_name()}, {"restarts", visit_restarts_}, {"ticks", visit_ticks_},
+                                   {"left", left}};
+            *dump_ << state.dump() << "\n";
+        }
+        return left;
+    }
+
+    // Plain play: with --ticks, that many ticks of the scene must have come.
+    bool finish_play() {
+        const bool reached = !options_.ticks || ticks_reached_;
+        if (!reached) err_ << "the run ended after " << frame_limit_ << " frames before tick " << *options_.ticks << "\n";
+        if (options_.dump_every != "frame") write_dump();
+        return reached;
+    }
+
+    // --pictures: what the window would show, every few frames, as
+    // DIR/frame_NNNNNN.png (for an animation of a run).
+    bool take_picture(std::int64_t frame) {
+        if (!pictures_ || pictures_->width() != g_.scene_width() ||
+            pictures_->height() != g_.scene_height() + engine::head_up_bar_height) {
+            pictures_ = std::make_unique<platform::OffscreenRenderer>(
+                g_.scene_width(), g_.scene_height() + engine::head_up_bar_height, g_.pictures, platform::find_assets_dir());
+            pictures_->canvas().set_bar_height(engine::head_up_bar_height);
+        }
+        g_.render(pictures_->canvas());
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%06lld.png", static_cast<long long>(frame));
+        std::string why;
+        if (pictures_->save_png(std::filesystem::path(options_.pictures_dir) / name, why)) return true;
+        err_ << "cannot write a picture into " << options_.pictures_dir << ": " << why << "\n";
+        return false;
+    }
+
+    // The picture the window shows: the head-up bar above the play field.
+    bool write_screenshot() {
+        platform::OffscreenRenderer shot(g_.scene_width(), g_.scene_height() + engine::head_up_bar_height, g_.pictures,
+                                         platform::find_assets_dir());
+        shot.canvas().set_bar_height(engine::head_up_bar_height);
+        g_.render(shot.canvas());
+        std::string why;
+        if (shot.save_png(options_.screenshot, why)) return true;
+        err_ << "cannot write the screenshot " << options_.screenshot << ": " << why << "\n";
+        return false;
+    }
+
+    const Options& options_;
+    Setup& setup_;
+    game::Game& g_;
+    std::ostream& out_;
+    std::ostream& err_;
+    ScriptPlayer player_;
+    platform::HeadlessServices services_;
+    std::ofstream dump_file_;
+    std::ostream* dump_ = nullptr;
+    MapStage stage_ = options_.via_map ? MapStage::to_map : MapStage::in_scene;
+    std::int64_t frame_limit_ = 0, frames_run_ = 0;
+    int visit_restarts_ = 0;
+    std::int64_t visit_ticks_ = 0;
+    bool ticks_reached_ = false;
+    std::vector<engine::InputEvent> events_;
+    std::unique_ptr<platform::OffscreenRenderer> pictures_;
+};
+
+}  // namespace
+
 int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.soak) return run_soak(options, out, err);
     InputScript script;
@@ -204,130 +383,12 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         err << setup.error << "\n";
         return 2;
     }
-    game::Game& g = *setup.game;
-    if (script.seed && !options.seed) g.random.seed(*script.seed);
-    platform::HeadlessServices services(err);
-    g.set_services(&services);
-
-    std::ofstream dump_file;
-    std::ostream* dump = nullptr;
-    if (options.dump == "-") dump = &out;
-    else if (!options.dump.empty()) {
-        dump_file.open(options.dump, std::ios::binary | std::ios::trunc);
-        if (!dump_file) {
-            err << "cannot write the dump file " << options.dump << "\n";
-            return 2;
-        }
-        dump = &dump_file;
+    HeadlessRun run(options, setup, script, out, err);
+    if (std::string e = run.open_dump(); !e.empty()) {
+        err << e << "\n";
+        return 2;
     }
-    auto write_dump = [&] { if (dump) *dump << game::dump_state(g).dump() << "\n"; };
-
-    ScriptPlayer player(script);
-    player.set_target_scene(setup.chosen_scene);
-    player.attach(g, [&] { if (options.dump_every == "tick") write_dump(); });
-
-    g.start(0);
-    const std::int64_t tick_goal = options.ticks.value_or(-1);
-    const std::int64_t frame_limit = options.frames ? *options.frames
-                                   : options.ticks  ? 1000 + 40 * *options.ticks
-                                   : g.comforts->replay ? 1000 + g.comforts->replay->run.play_frames
-                                   : options.via_map ? 60 * 60 * 30
-                                                    : 600;
-    const int script_scene = setup.chosen_scene;
-    // --via-map: 0 on the way to the map, 1 clicking the tile, 2 in the
-    // scene, 3 once it is left.
-    int via_map_stage = options.via_map ? 0 : 2;
-    int visit_restarts = 0;
-    std::int64_t visit_ticks = 0;
-    std::vector<engine::InputEvent> events;
-    bool reached = !options.ticks;
-    // --pictures: what the window would show, every few frames, as
-    // DIR/frame_NNNNNN.png (for an animation of a run).
-    std::unique_ptr<platform::OffscreenRenderer> pictures;
-    const auto take_picture = [&](std::int64_t frame) -> bool {
-        if (!pictures || pictures->width() != g.scene_width() ||
-            pictures->height() != g.scene_height() + engine::head_up_bar_height) {
-            pictures = std::make_unique<platform::OffscreenRenderer>(
-                g.scene_width(), g.scene_height() + engine::head_up_bar_height, g.pictures, platform::find_assets_dir());
-            pictures->canvas().set_bar_height(engine::head_up_bar_height);
-        }
-        g.render(pictures->canvas());
-        char name[32];
-        std::snprintf(name, sizeof name, "frame_%06lld.png", static_cast<long long>(frame));
-        std::string why;
-        if (pictures->save_png(std::filesystem::path(options.pictures_dir) / name, why)) return true;
-        err << "cannot write a picture into " << options.pictures_dir << ": " << why << "\n";
-        return false;
-    };
-    if (!options.pictures_dir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.pictures_dir, ec);
-    }
-    const auto started = std::chrono::steady_clock::now();
-    std::int64_t frames_run = 0;
-    for (std::int64_t f = 0; f < frame_limit; ++f, ++frames_run) {
-        if (via_map_stage == 0 && open_from_map_when_there(g, setup.entry, script_scene, player)) via_map_stage = 1;
-        if (g.scene_frame() == 0 && g.scene_number() == script_scene && via_map_stage >= 1) via_map_stage = 2;
-        events.clear();
-        player.events_for_next_frame(events);
-        if (g.scene_number() == script_scene) {
-            visit_restarts = g.scene_restarts();
-            visit_ticks = g.ticks_in_visit;
-        }
-        g.run_unseen_frame(events);
-        if (!options.pictures_dir.empty() && f % options.picture_every == 0 && !take_picture(f)) return 1;
-        if (options.via_map && via_map_stage == 2 && g.scene_number() != script_scene) {
-            via_map_stage = 3;
-            reached = true;
-            break;
-        }
-        if (options.dump_every == "frame") write_dump();
-        if (g.quit_requested()) break;
-        if (!options.replay.empty() && game::replay_result(g)) break;
-        if (tick_goal >= 0 && player.target_entries() > 0 && g.ticks_in_visit >= tick_goal && !g.scene_change_pending()) {
-            reached = true;
-            break;
-        }
-    }
-    if (options.speed) {
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        report_speed(err, frames_run, seconds, g.frame_rate());
-    }
-    if (!options.replay.empty()) {
-        const std::optional<bool> matched = game::replay_result(g);
-        if (!matched) err << "the replay had not ended after " << frame_limit << " frames\n";
-        if (options.dump_every != "frame") write_dump();
-        return matched && *matched ? 0 : 1;
-    }
-    if (options.via_map) {
-        reached = via_map_stage == 3;
-        if (!reached) err << "the run ended after " << frame_limit << " frames without leaving " << g.scenes[static_cast<std::size_t>(script_scene)].name << "\n";
-        if (dump) {
-            nlohmann::json state = game::dump_state(g);
-            state["left_scene"] = {{"scene", g.scenes[static_cast<std::size_t>(script_scene)].name},
-                                   {"restarts", visit_restarts},
-                                   {"ticks", visit_ticks},
-                                   {"left", reached}};
-            *dump << state.dump() << "\n";
-        }
-    } else {
-        if (!reached) err << "the run ended after " << frame_limit << " frames before tick " << tick_goal << "\n";
-        if (options.dump_every != "frame") write_dump();
-    }
-    if (options.hash) out << "hash " << game::state_hash_text(g) << "\n";
-    if (!options.screenshot.empty()) {
-        // The picture the window shows: the head-up bar above the play field.
-        platform::OffscreenRenderer shot(g.scene_width(), g.scene_height() + engine::head_up_bar_height, g.pictures,
-                                         platform::find_assets_dir());
-        shot.canvas().set_bar_height(engine::head_up_bar_height);
-        g.render(shot.canvas());
-        std::string why;
-        if (!shot.save_png(options.screenshot, why)) {
-            err << "cannot write the screenshot " << options.screenshot << ": " << why << "\n";
-            return 1;
-        }
-    }
-    return reached ? 0 : 1;
+    return run.run();
 }
 
 }  // namespace app

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "core/game.h"
+#include "session/game.h"
 
 namespace app {
 

@@ -13,7 +13,7 @@
 
 #include "app/runner.h"
 #include "campaign/roster.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/state_hash.h"
 #include "engine/canvas.h"
 #include "engine/random.h"

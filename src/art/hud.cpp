@@ -2,7 +2,7 @@
 #include "art/hud.h"
 
 #include "art/gallery.h"
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ std::string count(std::int64_t v) { return std::to_string(v); }
 
 }  // namespace
 
-std::string_view counted_gem(const Game& g) {
+std::string_view counted_gem(const Cave& g) {
     // From the cheapest to the dearest, as the ties go.
     static constexpr std::string_view gems[] = {"gem_emerald", "gem_saphire", "gem_rubin", "gem_diamond"};
     int placed[std::size(gems)] = {};
@@ -48,13 +48,13 @@ std::string_view counted_gem(const Game& g) {
     return gems[most];
 }
 
-bool warning_lit(const Game& g) {
+bool warning_lit(const Cave& g) {
     const Thing* clock = g.controller();
     if (!clock) return true;
     return g.timer_left(*clock, clock_timer) * 2 > g.frame_rate();
 }
 
-std::vector<BarItem> head_up_items(const Game& g) {
+std::vector<BarItem> head_up_items(const Cave& g) {
     std::vector<BarItem> items;
     const int first_level = g.find_scene("dirt_and_emeralds").value_or(3);
     if (g.scene_number() < first_level) {
@@ -99,7 +99,7 @@ int draw_pixel_text(engine::Canvas& canvas, float x, float y, std::string_view t
     return static_cast<int>(text.size()) * advance;
 }
 
-void draw_head_up_bar(const Game& g, engine::Canvas& canvas) {
+void draw_head_up_bar(const Cave& g, engine::Canvas& canvas) {
     const int h = canvas.bar_height();
     if (h <= 0) return;
     canvas.begin_bar();

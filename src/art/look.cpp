@@ -1,7 +1,7 @@
 // draw_element and the player's frame.
 #include "art/look.h"
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ int animation_frame(const engine::PictureInfo& info, std::int64_t frame, std::in
     return at < info.frames ? static_cast<int>(at) : 0;
 }
 
-void draw_element(const Game& g, const Thing& t, engine::Canvas& canvas) {
+void draw_element(const Cave& g, const Thing& t, engine::Canvas& canvas) {
     if (t.picture.empty()) return;
     const GameKind& k = game_kind(*t.kind);
     const engine::PictureInfo* info =

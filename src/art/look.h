@@ -9,9 +9,11 @@
 #include "engine/canvas.h"
 #include "engine/pictures.h"
 
+namespace engine { class World; }
+
 namespace game {
 
-class Game;
+class Cave;
 
 // The frame of a picture animated by the time (its period is above 0) in
 // game frame `frame`, for the element in (column, row): cells start at
@@ -20,10 +22,20 @@ class Game;
 int animation_frame(const engine::PictureInfo& info, std::int64_t frame, std::int64_t column, std::int64_t row);
 
 // Called by the element's draw handler every frame.
-void draw_element(const Game& g, const Thing& t, engine::Canvas& canvas);
+void draw_element(const Cave& g, const Thing& t, engine::Canvas& canvas);
 
 // The player's frame: 0 ahead, 1 left, 2 right, 3 up, 4 down; 5 to 9 the
 // same while digging (gliding into a cell).
 int player_frame(const Thing& player);
+
+// The title card (title.cpp): the game's name over a row of gems, drawn as a
+// whole frame of the world's start scene.
+void draw_title_card(const engine::World& w, engine::Canvas& canvas);
+
+// Puts the artwork in place (install.cpp): the gallery's pictures replace
+// the placeholders, every grid element is drawn as above, the level
+// controller draws the head-up bar on canvases that have one, and the sound
+// bank synthesises the effects. Last of the installers.
+void install_art(Cave& g);
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "campaign/campaign.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 
 namespace game {
@@ -168,69 +168,39 @@ void tutorial_draw_screen(engine::World& w, engine::Object& o) {
     draw_centred_text(g, x, y, title, engine::white);
 }
 
-GameKind button_kind(std::string_view name, const GameKind* parent, std::string_view label, engine::Colour tile) {
-    GameKind k;
-    k.name = name;
-    k.parent = parent;
-    k.picture = name;
-    k.label = label;
-    k.tile = tile;
-    k.picture_width = 64;
-    k.picture_height = 24;
-    return k;
-}
+constexpr engine::Colour blue{50, 80, 160, 255}, green{40, 140, 70, 255}, paper{230, 220, 190, 255};
+
+// The on-screen buttons (the family o_button, made once in the start scene
+// and kept), the map switches and the tutorial tiles. A button's picture is
+// named after its kind.
+constexpr SceneKindRow button_kinds[] = {
+    {.kind = {.name = "o_button", .picture = "o_button", .persistent = true, .create = button_create,
+              .draw = button_draw_nothing, .draw_screen = button_draw_screen, .scene_start = button_scene_start},
+     .tile = blue, .picture_width = 64, .picture_height = 24, .scene_fields = shows_button},
+    {.kind = {.name = "o_reboot", .picture = "o_reboot", .pointer_released = reboot_released, .key = reboot_key},
+     .parent = "o_button", .tile = blue, .label = "map", .picture_width = 64, .picture_height = 24,
+     .scene_fields = shows_button | shows_reboot},
+    {.kind = {.name = "o_prev_room", .picture = "o_prev_room", .pointer_released = prev_room_released},
+     .parent = "o_button", .tile = blue, .label = "<", .picture_width = 64, .picture_height = 24},
+    {.kind = {.name = "o_next_room", .picture = "o_next_room", .pointer_released = next_room_released},
+     .parent = "o_button", .tile = blue, .label = ">", .picture_width = 64, .picture_height = 24},
+    {.kind = {.name = "o_win_level", .picture = "o_win_level", .pointer_released = win_level_released},
+     .parent = "o_button", .tile = blue, .label = "win", .picture_width = 64, .picture_height = 24},
+    {.kind = {.name = "o_levelgroup_next", .picture = "o_levelgroup_next", .pointer_released = levelgroup_next_released},
+     .tile = green, .label = "next map", .picture_width = 96, .picture_height = 24},
+    {.kind = {.name = "o_levelgroup_pre", .picture = "o_levelgroup_pre", .pointer_released = levelgroup_pre_released},
+     .tile = green, .label = "first map", .picture_width = 96, .picture_height = 24},
+    {.kind = {.name = "o_jump_to_tutorial", .picture = "o_jump_to_tutorial", .create = tutorial_create,
+              .draw = tutorial_draw, .draw_screen = tutorial_draw_screen, .pointer_released = tutorial_released,
+              .pointer_entered = tutorial_entered, .pointer_left = tutorial_left},
+     .tile = paper, .picture_width = 96, .picture_height = 40, .scene_fields = shows_tutorial},
+};
 
 }  // namespace
 
-void buttons_into_action(Game& g) { g.activate(g.kind_ref("o_button")); }
-void buttons_out_of_action(Game& g) { g.deactivate(g.kind_ref("o_button")); }
+void buttons_into_action(Game& g) { g.activate(*g.k_button); }
+void buttons_out_of_action(Game& g) { g.deactivate(*g.k_button); }
 
-void install_buttons(Game& g) {
-    const engine::Colour blue{50, 80, 160, 255}, green{40, 140, 70, 255};
-    GameKind family = button_kind("o_button", nullptr, "", blue);
-    family.persistent = true;
-    family.create = button_create;
-    family.scene_start = button_scene_start;
-    family.draw = button_draw_nothing;
-    family.draw_screen = button_draw_screen;
-    family.scene_fields = shows_button;
-    const GameKind& button = g.add_kind(family);
-
-    GameKind reboot = button_kind("o_reboot", &button, "map", blue);
-    reboot.pointer_released = reboot_released;
-    reboot.key = reboot_key;
-    reboot.scene_fields = shows_button | shows_reboot;
-    g.add_kind(reboot);
-    GameKind prev = button_kind("o_prev_room", &button, "<", blue);
-    prev.pointer_released = prev_room_released;
-    g.add_kind(prev);
-    GameKind next = button_kind("o_next_room", &button, ">", blue);
-    next.pointer_released = next_room_released;
-    g.add_kind(next);
-    GameKind win = button_kind("o_win_level", &button, "win", blue);
-    win.pointer_released = win_level_released;
-    g.add_kind(win);
-
-    GameKind group_next = button_kind("o_levelgroup_next", nullptr, "next map", green);
-    group_next.pointer_released = levelgroup_next_released;
-    group_next.picture_width = 96;
-    g.add_kind(group_next);
-    GameKind group_pre = button_kind("o_levelgroup_pre", nullptr, "first map", green);
-    group_pre.pointer_released = levelgroup_pre_released;
-    group_pre.picture_width = 96;
-    g.add_kind(group_pre);
-
-    GameKind tutorial = button_kind("o_jump_to_tutorial", nullptr, "", engine::Colour{230, 220, 190, 255});
-    tutorial.create = tutorial_create;
-    tutorial.pointer_released = tutorial_released;
-    tutorial.draw = tutorial_draw;
-    tutorial.draw_screen = tutorial_draw_screen;
-    tutorial.pointer_entered = tutorial_entered;
-    tutorial.pointer_left = tutorial_left;
-    tutorial.scene_fields = shows_tutorial;
-    tutorial.picture_width = 96;
-    tutorial.picture_height = 40;
-    g.add_kind(tutorial);
-}
+void install_buttons(Game& g) { g.add_scene_kinds(button_kinds); }
 
 }  // namespace game

@@ -1,17 +1,17 @@
 // What the campaign's files share, and what the rest of the game calls.
 //
 // install_campaign (install.cpp) calls the installers once when a Game is
-// built. The scene settings (core/fields.cpp) hand the two campaign actions
-// to apply_campaign_setting: a level map's entry, and the amoebas taking a
-// level's growth speed. The level tiles call chooselevel_save; a map's entry
-// calls chooselevel_load; every way out of a level map calls
-// buttons_into_action.
+// built; the level maps' installer registers the two scene settings that are
+// campaign actions: a level map's entry, and the amoebas taking a level's
+// growth speed. The level tiles call chooselevel_save; a map's entry calls
+// chooselevel_load; every way out of a level map calls buttons_into_action.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "core/element.h"
+#include "engine/canvas.h"
 
 namespace game {
 
@@ -23,15 +23,21 @@ inline constexpr float text_font_size = 18;
 
 inline constexpr std::string_view too_short_message = "Savefile Problem, file too short!";
 
-void install_level_maps(Game& g);    // tiles, the delete button, map switching
+void install_campaign(Game& g);      // all of the below, in this order
 void install_buttons(Game& g);       // on-screen buttons, the tutorial tiles
+void install_level_maps(Game& g);    // tiles, the delete button, map switching
 void install_hints(Game& g);
 void install_text_effects(Game& g);
 void install_decorations(Game& g);   // snow, captions
 
-// Scene settings that are actions rather than globals.
-bool is_campaign_setting(std::string_view name);
-void apply_campaign_setting(Game& g, std::string_view name, std::string_view value);
+// A scene played as a level: one with a player placed in it (the start
+// scene and the level maps have none).
+bool plays_a_level(const Game& g);
+bool on_level_map(const Game& g);
+
+// Shown on the level maps until a first level tile is clicked, over play.
+inline constexpr std::string_view map_start_line = "Click an open tile to play";
+void draw_map_start_line(Game& g, engine::Canvas& canvas);
 
 // The progress file of a level map.
 std::string progress_file_of(std::string_view scene_name);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "campaign/campaign.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 
 namespace game {
@@ -43,18 +43,15 @@ void caption_draw(engine::World& w, engine::Object& o) {
 
 }  // namespace
 
-void install_decorations(Game& g) {
-    GameKind snow;
-    snow.name = "FX_snow";
-    snow.create = snow_create;
-    snow.timer = snow_timer;
-    g.add_kind(snow);
+namespace {
 
-    GameKind caption;
-    caption.name = "o_caption";
-    caption.draw_screen = caption_draw;
-    caption.scene_fields = shows_text;
-    g.add_kind(caption);
-}
+constexpr SceneKindRow decoration_kinds[] = {
+    {.kind = {.name = "FX_snow", .create = snow_create, .timer = snow_timer}},
+    {.kind = {.name = "o_caption", .draw_screen = caption_draw}, .scene_fields = shows_text},
+};
+
+}  // namespace
+
+void install_decorations(Game& g) { g.add_scene_kinds(decoration_kinds); }
 
 }  // namespace game

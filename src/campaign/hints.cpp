@@ -4,7 +4,7 @@
 // the cells where the hint should speak.
 #include "campaign/campaign.h"
 #include "campaign/hint_layout.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 
 #include <algorithm>
@@ -96,20 +96,16 @@ void hint_draw_screen(engine::World& w, engine::Object& o) {
 
 }  // namespace
 
-void install_hints(Game& g) {
-    GameKind hint;
-    hint.name = "o_hint";
-    hint.picture = "hint";
-    hint.create = hint_create;
-    hint.timer = hint_timer;
-    hint.draw = hint_draw_nothing;
-    hint.draw_screen = hint_draw_screen;
-    hint.scene_fields = shows_hint;
-    hint.tile = engine::Colour{255, 255, 0, 60};
-    hint.label = "?";
-    hint.picture_width = 96;
-    hint.picture_height = 96;
-    g.add_kind(hint);
-}
+namespace {
+
+constexpr SceneKindRow hint_kinds[] = {
+    {.kind = {.name = "o_hint", .picture = "hint", .create = hint_create, .draw = hint_draw_nothing,
+              .draw_screen = hint_draw_screen, .timer = hint_timer},
+     .tile = {255, 255, 0, 60}, .label = "?", .picture_width = 96, .picture_height = 96, .scene_fields = shows_hint},
+};
+
+}  // namespace
+
+void install_hints(Game& g) { g.add_scene_kinds(hint_kinds); }
 
 }  // namespace game

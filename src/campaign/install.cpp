@@ -1,8 +1,7 @@
 // Hooks the campaign's kinds onto the game, and the layout helpers the
 // campaign's objects share.
 #include "campaign/campaign.h"
-#include "core/game.h"
-#include "core/subsystems.h"
+#include "session/game.h"
 
 namespace game {
 
@@ -23,6 +22,15 @@ void draw_centred_text(Game& g, float x, float y, std::string_view text, engine:
     t.halign = engine::HAlign::centre;
     t.valign = engine::VAlign::middle;
     canvas->text(t);
+}
+
+bool on_level_map(const Game& g) { return g.scene_number() > 0 && g.level_active_overworld_no == g.scene_number(); }
+
+bool plays_a_level(const Game& g) {
+    if (g.scene_number() == 0 || !g.k_player) return false;
+    for (const engine::PlacedObject& p : g.scene().placed)
+        if (p.kind == g.k_player) return true;
+    return false;
 }
 
 void install_campaign(Game& g) {

@@ -12,10 +12,9 @@
 #include <limits>
 
 #include "campaign/campaign.h"
-#include "campaign/comforts.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 
 namespace game {
@@ -29,7 +28,7 @@ constexpr engine::Colour grey{128, 128, 128, 255};
 SceneThing& scene_thing(engine::Object& o) { return static_cast<SceneThing&>(o); }
 Game& game_of(engine::World& w) { return static_cast<Game&>(w); }
 
-const GameKind& tile_kind(const Game& g) { return g.kind_ref("o_jump_to_level"); }
+const GameKind& tile_kind(const Game& g) { return *g.k_level_tile; }
 
 // A stored number as a whole number; values no tile could hold are clamped.
 std::int32_t whole(double v) {
@@ -105,7 +104,7 @@ void tile_released(engine::World& w, engine::Object& o, engine::Button b) {
         return;
     }
     g.play_sound("click");
-    if (Settings& s = comforts(g).settings; !s.opened_a_level) {
+    if (Settings& s = g.settings; !s.opened_a_level) {
         s.opened_a_level = true;
         save_settings(g);
     }
@@ -255,54 +254,54 @@ void chooselevel_save(Game& g, std::string_view scene_name) {
     string_save_encrypted(g, value_list_to_text(values), progress_file_of(scene_name));
 }
 
-bool is_campaign_setting(std::string_view name) {
-    return name == "enter_level_map" || name == "amoebas_take_grow_speed";
+namespace {
+
+// Run after the map's level parameters; the map's own controls are not
+// on-screen buttons and stay in action.
+void enter_level_map(Cave& c, std::string_view) {
+    Game& g = static_cast<Game&>(c);
+    buttons_out_of_action(g);
+    g.level_active_overworld_no = g.scene_number();
+    chooselevel_load(g, g.scene().name);
 }
 
-void apply_campaign_setting(Game& g, std::string_view name, std::string_view) {
-    if (name == "enter_level_map") {
-        // Run after the map's level parameters; the map's own controls are
-        // not on-screen buttons and stay in action.
-        buttons_out_of_action(g);
-        g.level_active_overworld_no = g.scene_number();
-        chooselevel_load(g, g.scene().name);
-    } else if (name == "amoebas_take_grow_speed") {
-        const auto speed = static_cast<std::int32_t>(g.const_amoba_grow_speed);
-        g.for_each(g.kind_ref("o_amoba"), [&](engine::Object& o) {
-            Thing& t = static_cast<Thing&>(o);
-            t.amoba_grow_speed = speed;
-            t.grow = speed;
-        });
-    }
+void amoebas_take_grow_speed(Cave& g, std::string_view) {
+    const auto speed = static_cast<std::int32_t>(g.const_amoba_grow_speed);
+    g.for_each(*g.k_amoeba, [&](engine::Object& o) {
+        Thing& t = static_cast<Thing&>(o);
+        t.amoba_grow_speed = speed;
+        t.grow = speed;
+    });
 }
+
+}  // namespace
+
+namespace {
+
+// The level tiles and the delete button of the maps.
+constexpr SceneKindRow map_kinds[] = {
+    {.kind = {.name = "o_jump_to_level", .picture = "level_tile", .step = tile_step, .draw = tile_draw,
+              .draw_screen = tile_draw_screen, .pointer_released = tile_released, .pointer_entered = tile_entered,
+              .pointer_left = tile_left},
+     .tile = {210, 190, 120, 255}, .picture_width = 56, .picture_height = 56, .scene_fields = shows_tile},
+    {.kind = {.name = "o_KILL_SAVEGAME", .picture = "kill_savegame", .draw = delete_draw,
+              .pointer_released = delete_released, .pointer_left = delete_left},
+     .tile = {90, 30, 30, 255}, .picture_width = 176, .picture_height = 32, .scene_fields = shows_delete},
+};
+
+}  // namespace
 
 void install_level_maps(Game& g) {
-    GameKind tile;
-    tile.name = "o_jump_to_level";
-    tile.picture = "level_tile";
-    tile.step = tile_step;
-    tile.draw = tile_draw;
-    tile.draw_screen = tile_draw_screen;
-    tile.pointer_entered = tile_entered;
-    tile.pointer_left = tile_left;
-    tile.pointer_released = tile_released;
-    tile.scene_fields = shows_tile;
-    tile.tile = engine::Colour{210, 190, 120, 255};
-    tile.picture_width = 56;
-    tile.picture_height = 56;
-    g.add_kind(tile);
+    g.add_scene_action("enter_level_map", enter_level_map);
+    g.add_scene_action("amoebas_take_grow_speed", amoebas_take_grow_speed);
+    g.add_scene_kinds(map_kinds);
+}
 
-    GameKind kill;
-    kill.name = "o_KILL_SAVEGAME";
-    kill.picture = "kill_savegame";
-    kill.draw = delete_draw;
-    kill.pointer_released = delete_released;
-    kill.pointer_left = delete_left;
-    kill.scene_fields = shows_delete;
-    kill.tile = engine::Colour{90, 30, 30, 255};
-    kill.picture_width = 176;
-    kill.picture_height = 32;
-    g.add_kind(kill);
+void draw_map_start_line(Game& g, engine::Canvas& canvas) {
+    if (!on_level_map(g) || g.settings.opened_a_level || g.menu.page != PauseMenu::Page::closed) return;
+    const float w = static_cast<float>(g.scene_width()), y = 27;
+    canvas.rect(w / 2 - 150, y - 16, 300, 32, engine::Colour{20, 20, 40, 220}, true);
+    draw_centred_text(g, w / 2, y, map_start_line, engine::Colour{250, 210, 40, 255});
 }
 
 }  // namespace game

@@ -4,8 +4,7 @@
 // else one with creatures or amoeba the creatures' theme; else the digging
 // theme. Scenes of neither kind (the start scene) leave the music playing.
 #include "campaign/campaign.h"
-#include "campaign/comforts.h"
-#include "core/game.h"
+#include "session/game.h"
 
 namespace game {
 

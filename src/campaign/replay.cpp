@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "campaign/campaign.h"
-#include "campaign/comforts.h"
-#include "core/game.h"
+#include "campaign/runs.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 #include "core/level_hash.h"
 
@@ -135,12 +135,12 @@ std::string run_from_text(std::string_view text, RunFile& out) {
 }
 
 std::string start_replay(Game& g, std::string_view run_text, bool go_now) {
-    Comforts::Replay r;
+    Replay r;
     if (std::string why = run_from_text(run_text, r.run); !why.empty()) return why;
     const std::optional<int> scene = g.find_scene(r.run.scene);
     if (!scene) return "there is no scene named " + r.run.scene;
     r.scene = *scene;
-    comforts(g).replay = std::move(r);
+    g.replay = std::move(r);
     if (go_now) {
         buttons_into_action(g);
         g.goto_scene(*scene);
@@ -149,8 +149,8 @@ std::string start_replay(Game& g, std::string_view run_text, bool go_now) {
 }
 
 void replay_frame(Game& g, std::vector<engine::InputEvent>& events) {
-    Comforts& c = comforts(g);
-    Comforts::Replay& r = *c.replay;
+    const RunRecorder& c = g.runs;
+    Replay& r = *g.replay;
     // The player's own input steers the replay and never reaches the game.
     for (const engine::InputEvent& e : events) {
         if (e.type != engine::EventType::key_up) continue;
@@ -205,9 +205,53 @@ std::string best_run_of(Game& g, std::string_view scene) {
 }
 
 std::optional<bool> replay_result(const Game& g) {
-    const Comforts& c = *g.comforts;
-    if (!c.replay || !c.replay->ended) return std::nullopt;
-    return c.replay->matched;
+    if (!g.replay || !g.replay->ended) return std::nullopt;
+    return g.replay->matched;
+}
+
+bool replaying(const Game& g) {
+    return g.replay && g.replay->begun && !g.replay->ended && g.scene_number() == g.replay->scene;
+}
+
+void replay_scene_entering(Game& g) {
+    if (!g.replay || g.replay->begun || g.scene_number() != g.replay->scene) return;
+    // The run starts where it was recorded from.
+    for (const auto& [name, value] : g.replay->run.start.globals)
+        for (const GlobalField& f : global_fields)
+            if (f.name == name) static_cast<Globals&>(g).*(f.member) = value;
+    if (!g.replay->run.start.random.empty()) g.random.set_state(g.replay->run.start.random);
+    g.replay->begun = true;
+}
+
+void replay_scene_leaving(Game& g, int target) {
+    if (!replaying(g)) return;
+    Replay& r = *g.replay;
+    const bool completed = target != g.scene_number() && g.level_stars_earned > 0;
+    r.ended = true;
+    const std::uint64_t hash = level_state_hash(g);
+    r.matched = completed && hash == r.run.hash;
+    if (r.matched) g.show_message("The replay finished as the run was recorded.");
+    else if (!completed) g.show_message("The replay differs from the recorded run: the level was not completed.");
+    else g.show_message("The replay differs from the recorded run: it finished in state " + hash_text(hash) +
+                        ", recorded " + hash_text(r.run.hash) + ".");
+}
+
+void replay_draw(Game& g, engine::Canvas& canvas) {
+    if (!replaying(g)) return;
+    std::string status = "Replay  x" + std::to_string(g.replay->speed);
+    if (g.pause_requested()) status += "  paused (N: one frame)";
+    status += "  Space: pause  Left/Right: speed  Esc: stop";
+    engine::TextDraw t;
+    t.font = 0;
+    t.x = 10;
+    t.y = static_cast<float>(g.scene_height()) - 28;
+    t.text = status;
+    t.colour = engine::Colour{250, 210, 40, 255};
+    canvas.text(t);
+}
+
+int replay_frames_per_shown_frame(const Game& g) {
+    return g.replay && g.replay->begun && !g.replay->ended ? g.replay->speed : 1;
 }
 
 }  // namespace game

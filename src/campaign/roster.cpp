@@ -1,9 +1,8 @@
 // The scene roster.
 #include "campaign/roster.h"
 
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_file.h"
-#include "core/subsystems.h"
 
 namespace game {
 

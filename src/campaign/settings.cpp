@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "campaign/comforts.h"
-#include "core/game.h"
+#include "campaign/campaign.h"
+#include "session/game.h"
 
 namespace game {
 
@@ -132,15 +132,14 @@ engine::Key input_of_button(const Settings& s, std::string_view button) {
 }
 
 void load_settings(Game& g) {
-    Comforts& c = comforts(g);
-    c.settings = default_settings();
+    g.settings = default_settings();
     if (g.files.exists(settings_file)) {
         const std::optional<std::string> text = g.files.read(settings_file);
         std::optional<Settings> read = text ? settings_from_json(*text) : std::nullopt;
         if (read) {
-            c.settings = *read;
+            g.settings = *read;
         } else {
-            c.report = std::string(settings_damaged_message);
+            g.settings_report = std::string(settings_damaged_message);
             save_settings(g);
         }
     }
@@ -148,21 +147,34 @@ void load_settings(Game& g) {
     // fullscreen when either file said so: taken over once, then gone.
     if (g.files.exists(old_window_file)) {
         if (const std::optional<std::string> text = g.files.read(old_window_file);
-            text && text->find("fullscreen 1") != std::string::npos && !c.settings.fullscreen) {
-            c.settings.fullscreen = true;
+            text && text->find("fullscreen 1") != std::string::npos && !g.settings.fullscreen) {
+            g.settings.fullscreen = true;
         }
         if (save_settings(g)) g.files.remove(old_window_file);
     }
-    g.set_key_bindings(key_bindings_of(c.settings));
+    g.set_key_bindings(key_bindings_of(g.settings));
 }
 
 void remember_fullscreen(Game& g, bool fullscreen) {
-    Settings& s = comforts(g).settings;
+    Settings& s = g.settings;
     if (s.fullscreen == fullscreen) return;
     s.fullscreen = fullscreen;
     save_settings(g);
 }
 
-bool save_settings(Game& g) { return g.files.write(settings_file, settings_to_json(comforts(g).settings)); }
+bool save_settings(Game& g) { return g.files.write(settings_file, settings_to_json(g.settings)); }
+
+void show_settings_report(Game& g) {
+    if (g.settings_report.empty()) return;
+    const std::string report = std::move(g.settings_report);
+    g.settings_report.clear();
+    g.show_message(report);
+}
+
+void remember_map_played(Game& g) {
+    if (!on_level_map(g) || g.settings.last_map == g.scene().name) return;
+    g.settings.last_map = g.scene().name;
+    save_settings(g);
+}
 
 }  // namespace game

@@ -77,6 +77,11 @@ void load_settings(Game& g);
 // Writes the game's settings (crash-safe, see engine::FileStore); false when
 // it could not be written.
 bool save_settings(Game& g);
+// The settings' share of the world's hooks: the report of a damaged file is
+// shown in the first frame; entering a level map remembers it as the map
+// played last.
+void show_settings_report(Game& g);
+void remember_map_played(Game& g);
 // The window went fullscreen or back (a key, not the settings screen): kept
 // for the next run.
 void remember_fullscreen(Game& g, bool fullscreen);

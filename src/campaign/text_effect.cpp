@@ -9,7 +9,7 @@
 #include <string>
 
 #include "campaign/campaign.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 
 namespace game {
@@ -111,17 +111,16 @@ std::string_view char2sprite_image(std::string_view code) {
     return blank;
 }
 
-void install_text_effects(Game& g) {
-    GameKind text;
-    text.name = "o_FX_text";
-    text.picture = blank;
-    text.create = text_create;
-    text.timer = text_timer;
-    text.step = text_step;
-    text.destroy = text_destroy;
-    text.scene_fields = shows_glyph;
-    g.add_kind(text);
+namespace {
 
-}
+constexpr SceneKindRow text_effect_kinds[] = {
+    {.kind = {.name = "o_FX_text", .picture = blank, .create = text_create, .destroy = text_destroy,
+              .step = text_step, .timer = text_timer},
+     .scene_fields = shows_glyph},
+};
+
+}  // namespace
+
+void install_text_effects(Game& g) { g.add_scene_kinds(text_effect_kinds); }
 
 }  // namespace game

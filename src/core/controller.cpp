@@ -7,10 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "art/hud.h"
 #include "core/controller.h"
-#include "core/game.h"
-#include "core/subsystems.h"
+#include "core/cave.h"
 #include "core/tick.h"
 
 namespace game {
@@ -21,7 +19,7 @@ constexpr int clock_timer = 10;
 constexpr int tick_timer = 0;
 
 void controller_create(engine::World& w, engine::Object& o) {
-    Game& g = static_cast<Game&>(w);
+    Cave& g = static_cast<Cave&>(w);
     // There is one controller for the whole game: entering the start scene
     // again must not start the globals afresh.
     if (Thing* existing = g.controller(); existing && existing != &o) {
@@ -44,7 +42,7 @@ bool is_growing_container(const Thing& t) { return t.typus == "container" && t.c
 
 // Starts a glide of 10 frames from (from_x, from_y) to cell (c, r), with the
 // element drawn at the start point now.
-void fly(Game& g, Thing& t, float from_x, float from_y, std::int64_t c, std::int64_t r) {
+void fly(Cave& g, Thing& t, float from_x, float from_y, std::int64_t c, std::int64_t r) {
     t.pixel_steps = 10;
     t.new_x = static_cast<std::int32_t>(c * cell_size);
     t.new_y = static_cast<std::int32_t>(r * cell_size);
@@ -58,7 +56,7 @@ void fly(Game& g, Thing& t, float from_x, float from_y, std::int64_t c, std::int
 }
 
 void controller_timer(engine::World& w, engine::Object& o, int timer) {
-    Game& g = static_cast<Game&>(w);
+    Cave& g = static_cast<Cave&>(w);
     if (timer == tick_timer) run_tick(g);
     else if (timer == clock_timer) clock_step(g, static_cast<Thing&>(o));
 }
@@ -82,26 +80,11 @@ void draw_lines(engine::Canvas& canvas, const std::vector<std::string>& lines,
     }
 }
 
-// In the canvas's bar above the play field when it has one. Otherwise the
-// lines over the field: black up-left, grey down-right, white between them.
-void controller_draw_screen(engine::World& w, engine::Object&) {
-    Game& g = static_cast<Game&>(w);
-    engine::Canvas* canvas = g.canvas();
-    if (!canvas) return;
-    if (canvas->bar_height() > 0) {
-        draw_head_up_bar(g, *canvas);
-        return;
-    }
-    std::vector<std::pair<int, int>> at;
-    const std::vector<std::string> lines = level_stats_lines(g, &at);
-    draw_lines(*canvas, lines, at, 0, 0, engine::black);
-    draw_lines(*canvas, lines, at, 4, 4, engine::Colour{128, 128, 128, 255});
-    draw_lines(*canvas, lines, at, 2, 2, engine::white);
-}
+void controller_draw_screen(engine::World& w, engine::Object&) { draw_head_up_display(static_cast<Cave&>(w)); }
 
 }  // namespace
 
-void fill_grid(Game& g) {
+void fill_grid(Cave& g) {
     Thing& ctl = *g.controller();
     const std::int64_t w = g.maxdx, h = g.maxdy;
     g.reset_grid();
@@ -231,7 +214,7 @@ void fill_grid(Game& g) {
     g.magic_wall_started = 0;
 }
 
-void controller_scene_start(Game& g, Thing& ctl) {
+void controller_scene_start(Cave& g, Thing& ctl) {
     g.const_room_speed = g.const_default_room_speed;
     g.player_key_red = g.player_key_blue = g.player_key_green = 0;
     g.player_keys = 0;
@@ -244,7 +227,7 @@ void controller_scene_start(Game& g, Thing& ctl) {
     fill_grid(g);
 }
 
-void clock_step(Game& g, Thing& ctl) {
+void clock_step(Cave& g, Thing& ctl) {
     if (g.game_running != 1) return;
     g.set_timer(ctl, clock_timer, g.frame_rate());
     if (g.level_time > 0) {
@@ -255,7 +238,7 @@ void clock_step(Game& g, Thing& ctl) {
         if (g.magic_wall_started != 0) {
             --g.const_magic_wall_time;
             if (g.const_magic_wall_time < 1) {
-                if (const GameKind* wall = g.kind("o_magic_wall")) {
+                if (const GameKind* wall = g.k_magic_wall) {
                     g.for_each(*wall, [&](engine::Object& o) {
                         Thing& t = static_cast<Thing&>(o);
                         if (t.colour != "magic wall") return;
@@ -272,16 +255,16 @@ void clock_step(Game& g, Thing& ctl) {
     if (g.level_time == 0 && !g.scene_change_pending()) g.restart_scene();
 }
 
-bool in_level_scene(const Game& g) {
+bool in_level_scene(const Cave& g) {
     return g.scene_number() >= g.find_scene("dirt_and_emeralds").value_or(3);
 }
 
-void clear_level_results(Game& g) {
+void clear_level_results(Cave& g) {
     g.level_stars_earned = 0;
     g.level_star1 = g.level_star2 = g.level_star3 = 0;
 }
 
-std::vector<std::string> level_stats_lines(const Game& g, std::vector<std::pair<int, int>>* positions) {
+std::vector<std::string> level_stats_lines(const Cave& g, std::vector<std::pair<int, int>>* positions) {
     std::vector<std::string> lines;
     auto add = [&](std::string text, int x, int y) {
         lines.push_back(std::move(text));
@@ -303,7 +286,19 @@ std::vector<std::string> level_stats_lines(const Game& g, std::vector<std::pair<
     return lines;
 }
 
-void draw_level_stats(Game& g, int ox, int oy, engine::Colour colour) {
+// The lines over the field: black up-left, grey down-right, white between
+// them.
+void draw_head_up_display(Cave& g) {
+    engine::Canvas* canvas = g.canvas();
+    if (!canvas) return;
+    std::vector<std::pair<int, int>> at;
+    const std::vector<std::string> lines = level_stats_lines(g, &at);
+    draw_lines(*canvas, lines, at, 0, 0, engine::black);
+    draw_lines(*canvas, lines, at, 4, 4, engine::Colour{128, 128, 128, 255});
+    draw_lines(*canvas, lines, at, 2, 2, engine::white);
+}
+
+void draw_level_stats(Cave& g, int ox, int oy, engine::Colour colour) {
     engine::Canvas* canvas = g.canvas();
     if (!canvas) return;
     std::vector<std::pair<int, int>> at;
@@ -311,7 +306,7 @@ void draw_level_stats(Game& g, int ox, int oy, engine::Colour colour) {
     draw_lines(*canvas, lines, at, ox, oy, colour);
 }
 
-void install_controller(Game& g) {
+void install_controller(Cave& g) {
     GameKind ctl;
     ctl.name = "o_Level_Logic";
     ctl.persistent = true;
@@ -320,7 +315,7 @@ void install_controller(Game& g) {
     ctl.key = controller_key;
     ctl.draw_screen = controller_draw_screen;
     ctl.scene_start = [](engine::World& w, engine::Object& o) {
-        controller_scene_start(static_cast<Game&>(w), static_cast<Thing&>(o));
+        controller_scene_start(static_cast<Cave&>(w), static_cast<Thing&>(o));
     };
     g.k_controller = &g.add_kind(ctl);
 

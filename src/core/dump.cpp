@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/fields.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/scene_fields.h"
 
 namespace game {
@@ -13,7 +13,7 @@ namespace {
 
 // Lava and teleporters stand over a cell; a teleporter also shows its
 // partner's cell (or "self"), what it recorded and its rest counter.
-void overlay_to_json(const Game& g, const Thing& t, nlohmann::json& j) {
+void overlay_to_json(const Cave& g, const Thing& t, nlohmann::json& j) {
     j["col"] = t.posx;
     j["row"] = t.posy;
     if (t.kind != g.k_teleporter) return;
@@ -45,7 +45,7 @@ void scene_fields_to_json(const SceneThing& t, nlohmann::json& out) {
 
 }  // namespace
 
-nlohmann::json dump_state(const Game& g) {
+nlohmann::json dump_state(const Cave& g) {
     nlohmann::json d;
     d["frame"] = g.frame();
     d["scene_frame"] = g.scene_frame();

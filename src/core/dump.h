@@ -6,8 +6,8 @@
 
 namespace game {
 
-class Game;
+class Cave;
 
-nlohmann::json dump_state(const Game& g);
+nlohmann::json dump_state(const Cave& g);
 
 }  // namespace game

@@ -57,7 +57,7 @@ enum Carries : std::uint32_t {
     RECORD_FIELD(std::int32_t, grow, 0, carries_amoeba)            /* amoeba: ticks to the next growth */     \
     /* The acted mark and wait counter, shown as `dirty`: kept as the count  */                               \
     /* of commit passes at which it is down to 0; read and set it through    */                               \
-    /* Game::dirty and Game::set_dirty.                                       */                              \
+    /* Cave::dirty and Cave::set_dirty.                                       */                              \
     RECORD_FIELD(std::uint32_t, dirty_until, 0, carries_common)                                               \
     RECORD_FIELD(std::int16_t, falling, 0, carries_common)         /* 0 resting, 1 about to fall, n fallen + 1 */ \
     RECORD_FIELD(std::int16_t, pushable, 0, carries_common)        /* travel given by a sideways push */      \

@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "campaign/campaign.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/globals.h"
 #include "core/scene_fields.h"
 
@@ -156,7 +155,7 @@ std::string check_field(std::string_view name, std::string_view value, bool grid
     return check_value(*f, value);
 }
 
-bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value, std::string& error) {
+bool set_field(Cave& g, Thing& t, std::string_view name, std::string_view value, std::string& error) {
     error = check_field(name, value, game_kind(*t.kind).element);
     if (!error.empty()) return false;
     g.wake(t);  // a glide's values may have changed
@@ -195,8 +194,8 @@ bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value,
     return true;
 }
 
-std::string check_setting(std::string_view name, std::string_view value) {
-    if (name == "start_game" || is_campaign_setting(name)) return {};
+std::string check_setting(const Cave& g, std::string_view name, std::string_view value) {
+    if (g.scene_action(name)) return {};
     for (const GlobalField& f : global_fields) {
         if (f.name != name) continue;
         std::int64_t n = 0;
@@ -206,13 +205,9 @@ std::string check_setting(std::string_view name, std::string_view value) {
     return "unknown setting: " + std::string(name);
 }
 
-void apply_setting(Game& g, std::string_view name, std::string_view value) {
-    if (name == "start_game") {
-        g.goto_scene(g.boot_target);
-        return;
-    }
-    if (is_campaign_setting(name)) {
-        apply_campaign_setting(g, name, value);
+void apply_setting(Cave& g, std::string_view name, std::string_view value) {
+    if (const SceneAction action = g.scene_action(name)) {
+        action(g, value);
         return;
     }
     for (const GlobalField& f : global_fields) {
@@ -223,7 +218,7 @@ void apply_setting(Game& g, std::string_view name, std::string_view value) {
     }
 }
 
-void record_to_json(const Game& g, const Thing& t, nlohmann::json& out) {
+void record_to_json(const Cave& g, const Thing& t, nlohmann::json& out) {
     const std::uint32_t carries = game_kind(*t.kind).carries;
     for (const Accessor& a : accessors) {
         if (a.info.group != carries_common && !(a.info.group & carries)) continue;

@@ -13,7 +13,7 @@
 
 namespace game {
 
-class Game;
+class Cave;
 
 enum class FieldType : std::uint8_t { text, family, number, small, mark, flag, handle, kind, real };
 
@@ -30,14 +30,15 @@ const FieldInfo* find_field(std::string_view name);
 // kind: empty when fine, else the reason.
 std::string check_field(std::string_view name, std::string_view value, bool grid_element);
 // Sets a field; false (with the reason) when the name or value is bad.
-bool set_field(Game& g, Thing& t, std::string_view name, std::string_view value, std::string& error);
+bool set_field(Cave& g, Thing& t, std::string_view name, std::string_view value, std::string& error);
 
-// Scene settings: a global by name, or one of the named actions.
-std::string check_setting(std::string_view name, std::string_view value);
-void apply_setting(Game& g, std::string_view name, std::string_view value);
+// Scene settings: a global by name, or one of the actions the layers above
+// the cave have registered (Cave::add_scene_action).
+std::string check_setting(const Cave& g, std::string_view name, std::string_view value);
+void apply_setting(Cave& g, std::string_view name, std::string_view value);
 
 // The element record of t, with the kind-specific groups its kind carries.
-void record_to_json(const Game& g, const Thing& t, nlohmann::json& out);
+void record_to_json(const Cave& g, const Thing& t, nlohmann::json& out);
 
 bool parse_int(std::string_view text, std::int64_t& out);
 

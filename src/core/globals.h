@@ -1,5 +1,5 @@
 // The game's global values, under the names the rules use. They are fields
-// of the one game-state object (Game derives from Globals), never C++ globals.
+// of the one game-state object (Cave derives from Globals), never C++ globals.
 //
 // The numeric globals are written once, in the list below, and everything
 // that needs them by name (the dump, the state hash, a recorded run's start,

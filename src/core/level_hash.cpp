@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/dump.h"
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 
-std::uint64_t level_state_hash(const Game& g) {
+std::uint64_t level_state_hash(const Cave& g) {
     const nlohmann::json d = dump_state(g);
     nlohmann::json part;
     for (const char* key : {"tick", "scene", "globals", "grid", "cells"})

@@ -13,9 +13,9 @@
 
 namespace game {
 
-class Game;
+class Cave;
 
-std::uint64_t level_state_hash(const Game& g);
+std::uint64_t level_state_hash(const Cave& g);
 std::string hash_text(std::uint64_t hash);  // 16 lower-case hex digits
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // Resting matter judged by the traits the grid keeps beside its cells (see
-// Game::cell_traits), without reading the neighbouring elements: whether a
+// Cave::cell_traits), without reading the neighbouring elements: whether a
 // rock, gem, bomb or nut lying on something rolls off it, and the whole visit
 // of one resting on solid ground. The gravity section and the tick's scan
 // share them; the test builds check the traits against the neighbours.
@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ inline void roll_by_traits(Thing& e, const std::uint8_t* at, std::int64_t rows) 
 // start to roll, and nothing else happens, as the full visit would find.
 // True when that applied and the visit is done; false when the element
 // needs its full visit.
-inline bool visit_resting_matter(Game& g, Thing& e, std::int64_t c, std::int64_t r) {
+inline bool visit_resting_matter(Cave& g, Thing& e, std::int64_t c, std::int64_t r) {
     // What the full visit looks at before the gravity section: the amoeba
     // check and the drift sections.
     if (!heavy_families.contains(e.typus) || e.hateamoba == 1) return false;

@@ -13,15 +13,15 @@
 
 namespace game {
 
-class Game;
+class Cave;
 
 struct SceneParse {
     std::optional<engine::SceneDef> scene;
     std::string error;  // "FILE:LINE: what is wrong" when scene is empty
 };
 
-SceneParse parse_scene_text(const Game& g, std::string_view text, const std::string& file_name);
-SceneParse parse_scene_file(const Game& g, const std::filesystem::path& file);
+SceneParse parse_scene_text(const Cave& g, std::string_view text, const std::string& file_name);
+SceneParse parse_scene_file(const Cave& g, const std::filesystem::path& file);
 
 // The map characters every scene file may use without a legend line.
 struct LegendEntry {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/fields.h"
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/scene_fields.h"
 
 namespace game {
@@ -37,14 +37,14 @@ private:
 };
 
 // The placement number of the object a handle refers to; -1 for none.
-std::int64_t seq_of(const Game& g, engine::Handle h) {
+std::int64_t seq_of(const Cave& g, engine::Handle h) {
     const Thing* t = g.thing(h);
     return t ? static_cast<std::int64_t>(t->seq) : -1;
 }
 
 }  // namespace
 
-std::uint64_t state_hash(const Game& g) {
+std::uint64_t state_hash(const Cave& g) {
     Hasher h;
     h.number(g.frame());
     h.number(g.scene_frame());
@@ -104,7 +104,7 @@ std::uint64_t state_hash(const Game& g) {
     return h.value();
 }
 
-std::string state_hash_text(const Game& g) {
+std::string state_hash_text(const Cave& g) {
     char buf[17];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(state_hash(g)));
     return buf;

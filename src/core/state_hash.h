@@ -14,9 +14,9 @@
 
 namespace game {
 
-class Game;
+class Cave;
 
-std::uint64_t state_hash(const Game& g);
-std::string state_hash_text(const Game& g);  // 16 lower-case hex digits
+std::uint64_t state_hash(const Cave& g);
+std::string state_hash_text(const Cave& g);  // 16 lower-case hex digits
 
 }  // namespace game

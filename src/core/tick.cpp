@@ -8,21 +8,21 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/resting_matter.h"
 
 namespace game {
 
-Visit::Visit(Game& game) : g(game), grid_changes_(&game.grid_changes) {}
+Visit::Visit(Cave& game) : g(game), grid_changes_(&game.grid_changes) {}
 
 void Visit::read_os() {
     read_at_changes_ = g.grid_changes;
     read_c_ = c;
     read_r_ = r;
     const std::int64_t w = g.maxdx, h = g.maxdy;
-    const Game::Cell* level = g.level.data();
+    const Cave::Cell* level = g.level.data();
     if (c > 0 && c + 1 < w && r > 0 && r + 1 < h) {
-        const Game::Cell* at = level + c * h + r;
+        const Cave::Cell* at = level + c * h + r;
         o_o.read(at[-1]);
         o_u.read(at[1]);
         o_l.read(at[-h]);
@@ -36,7 +36,7 @@ void Visit::read_os() {
     // On the grid's edges the neighbours wrap around.
     const std::int64_t cl = c == 0 ? w - 1 : c - 1, cr = c + 1 == w ? 0 : c + 1;
     const std::int64_t ra = r == 0 ? h - 1 : r - 1, rb = r + 1 == h ? 0 : r + 1;
-    auto cell = [&](std::int64_t col, std::int64_t row) -> const Game::Cell& { return level[col * h + row]; };
+    auto cell = [&](std::int64_t col, std::int64_t row) -> const Cave::Cell& { return level[col * h + row]; };
     o_o.read(cell(c, ra));
     o_u.read(cell(c, rb));
     o_l.read(cell(cl, r));
@@ -63,7 +63,7 @@ constexpr std::size_t cached_records = std::size_t{2} << 20;
 // amoeba's visit, and its neighbours', also compare its colour, which lies on
 // the record's next line; the cell's traits tell an amoeba without reading
 // the element.
-void prefetch_for_visit(const Game::Cell& cell, std::uint8_t traits) {
+void prefetch_for_visit(const Cave::Cell& cell, std::uint8_t traits) {
     if (!cell.thing) return;
     __builtin_prefetch(&cell.thing->handle);
     if (traits & cell_amoeba) __builtin_prefetch(&cell.thing->colour);
@@ -82,7 +82,7 @@ void note_cell(Thing& e, std::int64_t c, std::int64_t r) {
 // A cell the scan passes over by its hint must hold nothing the tick
 // concerns. Checked in the test builds: an element that became one the tick
 // concerns without being put into its cell again would never act.
-void check_passed_over([[maybe_unused]] const Game::Cell& cell, [[maybe_unused]] std::int64_t c,
+void check_passed_over([[maybe_unused]] const Cave::Cell& cell, [[maybe_unused]] std::int64_t c,
                        [[maybe_unused]] std::int64_t r) {
 #ifdef GLEAMHOLLOW_CHECKS
     if (const Thing* e = cell.get(); e && concerns_the_tick(*e)) {
@@ -101,7 +101,7 @@ bool hates_player(const Thing* t) { return t && t->hateplayer == 1; }
 
 // The checks and the rule sections, for an element the tick concerns.
 void visit_element(Visit& v, std::int64_t c, std::int64_t r, Thing* e) {
-    Game& g = v.g;
+    Cave& g = v.g;
     v.c = c;
     v.r = r;
     v.e = e;
@@ -118,27 +118,29 @@ void visit_element(Visit& v, std::int64_t c, std::int64_t r, Thing* e) {
         (hates_player(v.o_o) || hates_player(v.o_r) || hates_player(v.o_l) || hates_player(v.o_u)))
         g.set_kill_timer(*e, 1);
 
+    const RuleSections& rules = g.rules;
     if (g.dirty(*e) == 0) {
         // The drift sections act only on an element with travel to go.
-        if (v.e->pushable > 0 && v.e->drift != 0) rule_horizontal_drift(v);
-        if (v.e->pushabley > 0 && v.e->drifty != 0) rule_vertical_drift(v);
+        if (v.e->pushable > 0 && v.e->drift != 0 && rules.horizontal_drift) rules.horizontal_drift(v);
+        if (v.e->pushabley > 0 && v.e->drifty != 0 && rules.vertical_drift) rules.vertical_drift(v);
         v.refresh_os();
-        if (const Thing& t = *v.e; heavy_or_floating.contains(t.typus) || (t.typus == "amoba" && t.falling > 0))
-            rule_gravity(v);
-        if (v.e->typus == "player" && g.dirty(*v.e) == 0) {
-            rule_player(v);
+        if (const Thing& t = *v.e;
+            (heavy_or_floating.contains(t.typus) || (t.typus == "amoba" && t.falling > 0)) && rules.gravity)
+            rules.gravity(v);
+        if (v.e->typus == "player" && g.dirty(*v.e) == 0 && rules.player) {
+            rules.player(v);
             if (v.end_tick) return;
             v.refresh_os();
         }
-        if (v.e->typus == "enemy" && g.dirty(*v.e) == 0) rule_creatures(v);
-        if (v.e->typus == "amoba" && g.dirty(*v.e) == 0) {
-            rule_amoeba(v);
+        if (v.e->typus == "enemy" && g.dirty(*v.e) == 0 && rules.creatures) rules.creatures(v);
+        if (v.e->typus == "amoba" && g.dirty(*v.e) == 0 && rules.amoeba) {
+            rules.amoeba(v);
             v.refresh_os();
         }
-        if (v.e->typus == "container" && g.dirty(*v.e) == 0) rule_containers(v);
+        if (v.e->typus == "container" && g.dirty(*v.e) == 0 && rules.containers) rules.containers(v);
     }
     v.refresh_os();
-    if (v.e->typus == "machine") rule_machines(v);
+    if (v.e->typus == "machine" && rules.machines) rules.machines(v);
 }
 
 }  // namespace
@@ -152,7 +154,7 @@ void visit_cell(Visit& v, std::int64_t c, std::int64_t r) {
     if (concerns_the_tick(*v.e)) visit_element(v, c, r, v.e);
 }
 
-void run_tick(Game& g) {
+void run_tick(Cave& g) {
     if (g.game_running != 1) return;
     std::int64_t c, step;
     if (g.loop_direction_x == 1) {
@@ -165,7 +167,7 @@ void run_tick(Game& g) {
         step = 1;
     }
     Visit v(g);
-    const Game::Cell* level = g.level.data();
+    const Cave::Cell* level = g.level.data();
     const std::uint8_t* traits = g.cell_traits.data();
     const std::int64_t h = g.maxdy, w = g.maxdx;
     // The rows of a column the scan visits, bottom up; read from the cell
@@ -180,10 +182,10 @@ void run_tick(Game& g) {
         // this one was fetched while the last was scanned; fetching the next
         // column a few rows ahead hides memory latency on large grids. It
         // changes nothing else.
-        const Game::Cell* column = level + c * h;
+        const Cave::Cell* column = level + c * h;
         const std::uint8_t* column_traits = traits + c * h;
         const std::int64_t ahead = c + step;
-        const Game::Cell* next = fetch_ahead && ahead >= 0 && ahead < w ? level + ahead * h : nullptr;
+        const Cave::Cell* next = fetch_ahead && ahead >= 0 && ahead < w ? level + ahead * h : nullptr;
         const std::uint8_t* next_traits = next ? traits + ahead * h : nullptr;
         std::int64_t fetched = h;  // rows of the next column from here down are not fetched yet
         const auto fetch_down_to = [&](std::int64_t row) {
@@ -219,7 +221,8 @@ void run_tick(Game& g) {
                 // snapshot and no section but the rolling test. The test
                 // builds take the full visit, and the state hash check
                 // compares them.
-                if ((column_traits[r] & cell_heavy) && visit_resting_matter(g, *e, c, r)) continue;
+                if (g.rules.rests_by_traits && (column_traits[r] & cell_heavy) && visit_resting_matter(g, *e, c, r))
+                    continue;
 #endif
                 if (!concerns_the_tick(*e)) continue;
                 visit_element(v, c, r, e);
@@ -235,7 +238,7 @@ void run_tick(Game& g) {
         fetch_down_to(0);
     }
     // The commit pass: every acted mark, in the grid and beyond it, is
-    // lowered by one (see Game::dirty).
+    // lowered by one (see Cave::dirty).
     g.commit_acted_marks();
     if (Thing* ctl = g.controller()) g.set_timer(*ctl, 0, tick_frames);
     // Lava and teleporters act once between two ticks, on the grid as this
@@ -249,7 +252,7 @@ void run_tick(Game& g) {
     if (g.on_tick_completed) g.on_tick_completed();
 }
 
-void one_cell_move(Game& g, Thing& m, std::int64_t c, std::int64_t r, std::int64_t c2, std::int64_t r2) {
+void one_cell_move(Cave& g, Thing& m, std::int64_t c, std::int64_t r, std::int64_t c2, std::int64_t r2) {
     Thing* t = g.cell(c2, r2);
     g.set_cell(c2, r2, m);
     if (t) g.set_cell(c, r, *t);

@@ -3,9 +3,12 @@
 // the columns in alternating direction, each from the bottom row up to row 1,
 // and applies the rule sections below to the element of each visited cell.
 //
-// Rule sections are plain functions owned by their subsystems. Each gets the
-// visit: the cell, the current element and the neighbour snapshot. A section
-// may replace the current element (visit.e) or end the tick (visit.end_tick).
+// Rule sections are plain functions owned by their subsystems, which put
+// them into the cave's table (Cave::rules) when the game is built. Each gets
+// the visit: the cell, the current element and the neighbour snapshot. A
+// section may replace the current element (visit.e) or end the tick
+// (visit.end_tick). The frame here decides which elements each section gets
+// and where the snapshot is refreshed between them.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +17,7 @@
 
 namespace game {
 
-class Game;
+class Cave;
 
 // One entry of the neighbour snapshot: the element a neighbour cell held when
 // the snapshot was refreshed. It reads like a Thing*; nullptr when the cell
@@ -34,7 +37,7 @@ private:
 };
 
 struct Visit {
-    Game& g;
+    Cave& g;
     std::int64_t c = 0, r = 0;
     Thing* e = nullptr;  // the current element
     // The neighbour snapshot, read around the visited cell (c, r), wrapping
@@ -44,7 +47,7 @@ struct Visit {
     bool end_tick = false;  // set when the player has entered an open exit
     bool amoeba_heard = false;  // amoeba grew this tick, and was heard once
 
-    explicit Visit(Game& game);
+    explicit Visit(Cave& game);
     // Reads the snapshot around (c, r). A refresh that would read exactly
     // what the last one read (same cell, no cell changed since) is skipped;
     // the rules refresh often, and most refreshes are skipped.
@@ -60,23 +63,32 @@ private:
 };
 
 // Runs one tick (the controller's timer 0).
-void run_tick(Game& g);
+void run_tick(Cave& g);
 
 // Visits one cell; exposed for tests of single visits.
 void visit_cell(Visit& v, std::int64_t c, std::int64_t r);
 
 // Moves the mover M in (c, r) into (c2, r2) by swapping it with the target's
 // element T: M glides over 10 frames, T stands at once; both are marked acted.
-void one_cell_move(Game& g, Thing& mover, std::int64_t c, std::int64_t r, std::int64_t c2, std::int64_t r2);
+void one_cell_move(Cave& g, Thing& mover, std::int64_t c, std::int64_t r, std::int64_t c2, std::int64_t r2);
 
-// The rule sections, in the order the visit runs them.
-void rule_horizontal_drift(Visit& v);   // physics/drift.cpp
-void rule_vertical_drift(Visit& v);     // physics/drift.cpp
-void rule_gravity(Visit& v);            // physics/gravity.cpp
-void rule_player(Visit& v);             // player/player_rules.cpp
-void rule_creatures(Visit& v);          // creatures/movement.cpp
-void rule_amoeba(Visit& v);             // destruction/amoeba.cpp
-void rule_containers(Visit& v);         // physics/containers.cpp
-void rule_machines(Visit& v);           // mechanisms/machines.cpp
+using RuleSection = void (*)(Visit&);
+
+// The table of rule sections, in the order the visit runs them; a section
+// nobody has registered is left out.
+struct RuleSections {
+    RuleSection horizontal_drift = nullptr;  // an element with sideways travel to go
+    RuleSection vertical_drift = nullptr;    // with vertical travel to go
+    RuleSection gravity = nullptr;           // rocks, bombs, gems, nuts, floaters, falling amoeba
+    RuleSection player = nullptr;            // the player, not yet acted
+    RuleSection creatures = nullptr;         // creatures, not yet acted
+    RuleSection amoeba = nullptr;            // amoeba, not yet acted
+    RuleSection containers = nullptr;        // containers, not yet acted
+    RuleSection machines = nullptr;          // machines, acted or not
+    // The gravity section judges heavy matter resting on solid ground by the
+    // cell traits alone, as resting_matter.h does: the scan may then give
+    // such matter that short visit instead of the sections.
+    bool rests_by_traits = false;
+};
 
 }  // namespace game

@@ -4,7 +4,7 @@
 // knows are numbered in the table below, and naming a family that is not in
 // it is a compile-time error, so a misspelt family cannot slip into a rule.
 // A family name that a scene file sets and the game does not know gets a
-// number of its own from that game's list (Game::family), so every name still
+// number of its own from that game's list (Cave::family), so every name still
 // compares exactly as its text would: equal names, equal families.
 #pragma once
 
@@ -46,7 +46,7 @@ public:
     constexpr std::uint8_t id() const { return id_; }
     constexpr bool is_known() const { return id_ < family_names.size(); }
     // The name of a known family; empty for one a scene file brought (ask
-    // the game for those: Game::family_name).
+    // the game for those: Cave::family_name).
     constexpr std::string_view known_name() const { return is_known() ? family_names[id_] : std::string_view{}; }
 
     constexpr bool operator==(const Typus&) const = default;

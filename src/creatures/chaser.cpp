@@ -11,7 +11,7 @@ namespace {
 // The living element of a kind nearest to a cell, by straight-line distance
 // between cells (compared squared, in whole numbers). Of equally near ones
 // the first placed is taken.
-const Thing* nearest_of_kind(Game& g, const GameKind* kind, std::int64_t c, std::int64_t r) {
+const Thing* nearest_of_kind(Cave& g, const GameKind* kind, std::int64_t c, std::int64_t r) {
     if (!kind) return nullptr;
     const Thing* best = nullptr;
     std::int64_t best_distance = 0;
@@ -31,14 +31,14 @@ bool free_for_chaser(const Thing* t) { return has_typus(t, "empty") || has_typus
 
 }  // namespace
 
-const Thing* chaser_target(Game& g, const Thing& chaser) {
-    if (const Thing* wheel = nearest_of_kind(g, g.kind("o_alien_wheel_spinning"), chaser.posx, chaser.posy))
+const Thing* chaser_target(Cave& g, const Thing& chaser) {
+    if (const Thing* wheel = nearest_of_kind(g, g.k_spinning_wheel, chaser.posx, chaser.posy))
         return wheel;
     return nearest_of_kind(g, g.k_player, chaser.posx, chaser.posy);
 }
 
 void chaser_step(Visit& v, Thing& e, Move& m) {
-    Game& g = v.g;
+    Cave& g = v.g;
     const Thing* target = chaser_target(g, e);
     if (!target) return;
     const bool horizontal_first = e.movementpattern == 10;

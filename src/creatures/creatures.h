@@ -2,12 +2,12 @@
 // movement.cpp) runs one pattern step for a rested creature and then the
 // completion every step ends with; the steps of the five ways of moving live
 // in patterns.cpp and chaser.cpp. The kill handlers (deaths.cpp) are hooked
-// onto the kinds by install.cpp when a Game is built.
+// onto the kinds by install.cpp when the game is built.
 #pragma once
 
 #include <cstdint>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/tick.h"
 
 namespace game {
@@ -43,7 +43,7 @@ inline Thing* neighbour(const Visit& v, Way w) {
 inline bool has_typus(const Thing* t, Typus typus) { return t && t->typus == typus; }
 
 // Every random choice of a creature: 0 to 3 from the game's one generator.
-inline int draw_0_to_3(Game& g) { return static_cast<int>(g.random.between(0, 3)); }
+inline int draw_0_to_3(Cave& g) { return static_cast<int>(g.random.between(0, 3)); }
 
 // A pattern step: it reads the snapshot, sets the creature's pattern, rest
 // and facing, and says where it goes (0, 0: it stays). The move itself is
@@ -59,12 +59,16 @@ void mole_step(Visit& v, Thing& creature, Move& move);           // 40 to 43
 
 // The element a chaser heads for: the nearest spinning alien wheel, else the
 // nearest player; nullptr when there is neither.
-const Thing* chaser_target(Game& g, const Thing& chaser);
+const Thing* chaser_target(Cave& g, const Thing& chaser);
+
+// Puts the creature section and the kill handlers into the cave.
+void install_creatures(Cave& g);  // install.cpp
+void rule_creatures(Visit& v);    // movement.cpp
 
 // Kill handlers.
-void bug_kill(Game& g, Thing& creature);        // bugs and moles: emeralds around a diamond
-void fiery_kill(Game& g, Thing& creature);      // butterflies and aliens: burnt out
-void yamyam_kill(Game& g, Thing& yamyam);       // the block from a content template
-void ghost_kill(Game& g, Thing& ghost);         // gives back what it carries
+void bug_kill(Cave& g, Thing& creature);        // bugs and moles: emeralds around a diamond
+void fiery_kill(Cave& g, Thing& creature);      // butterflies and aliens: burnt out
+void yamyam_kill(Cave& g, Thing& yamyam);       // the block from a content template
+void ghost_kill(Cave& g, Thing& ghost);         // gives back what it carries
 
 }  // namespace game

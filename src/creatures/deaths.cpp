@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-void show_at_once(Game& g, Thing& t, std::int64_t c, std::int64_t r) {
+void show_at_once(Cave& g, Thing& t, std::int64_t c, std::int64_t r) {
     const auto px = static_cast<std::int32_t>(c * cell_size), py = static_cast<std::int32_t>(r * cell_size);
     t.x = static_cast<float>(px);
     t.y = static_cast<float>(py);
@@ -23,7 +23,7 @@ void show_at_once(Game& g, Thing& t, std::int64_t c, std::int64_t r) {
 
 // The copy of a template element put into a cell takes that cell, as acted,
 // and becomes its own: it holds nothing and carries nothing.
-void put_template_copy(Game& g, const Thing* model, std::int64_t c, std::int64_t r) {
+void put_template_copy(Cave& g, const Thing* model, std::int64_t c, std::int64_t r) {
     Thing& copy = model ? g.copy_element(*model) : g.make_element(*g.k_empty, 0, 0);
     if (!model) copy.roundish = copy.living = 0;  // as a template cell left blank
     g.set_cell(c, r, copy);
@@ -37,18 +37,18 @@ void put_template_copy(Game& g, const Thing* model, std::int64_t c, std::int64_t
 
 }  // namespace
 
-void bug_kill(Game& g, Thing& creature) {
-    blast(g, creature, BlastRemains{&g.kind_ref("gem_emerald"), &g.kind_ref("gem_diamond"), false});
+void bug_kill(Cave& g, Thing& creature) {
+    blast(g, creature, BlastRemains{g.k_emerald, g.k_diamond, false});
 }
 
-void fiery_kill(Game& g, Thing& creature) { blast(g, creature, BlastRemains{g.k_empty, g.k_empty, true}); }
+void fiery_kill(Cave& g, Thing& creature) { blast(g, creature, BlastRemains{g.k_empty, g.k_empty, true}); }
 
 // Every burnable cell of the block, its own included, takes a copy of the
 // template cell at the same place; what stood there is removed without its
 // kill handler, so nothing in the block goes off. Successive deaths in a
 // level use the templates in turn. A level without templates has its
 // burnable cells emptied, as a template of blank cells would.
-void yamyam_kill(Game& g, Thing& yamyam) {
+void yamyam_kill(Cave& g, Thing& yamyam) {
     if (!g.get(yamyam.owner)) {
         g.remove(yamyam);
         return;
@@ -75,7 +75,7 @@ void yamyam_kill(Game& g, Thing& yamyam) {
 // A carried element takes the ghost's cell, replacing whatever stands there
 // without its kill handler, and comes to rest there from where the ghost was
 // drawn. An empty-handed ghost leaves its cell as its killer left it.
-void ghost_kill(Game& g, Thing& ghost) {
+void ghost_kill(Cave& g, Thing& ghost) {
     Thing* carried = g.content_of(ghost);
     if (g.get(ghost.owner) && carried && carried != &ghost) {
         const std::int64_t c = ghost.posx, r = ghost.posy;

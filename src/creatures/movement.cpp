@@ -30,7 +30,7 @@ StepFn step_of(const Thing& e) {
 // when it stays). A target outside the grid counts as staying; a level keeps
 // its creatures inside a closed border, so this does not arise in play.
 void complete(Visit& v, Thing& e, const Move& move) {
-    Game& g = v.g;
+    Cave& g = v.g;
     const std::int64_t c = v.c, r = v.r;
     std::int64_t tc = c + move.dx, tr = r + move.dy;
     Thing* t = g.cell(tc, tr);
@@ -43,7 +43,7 @@ void complete(Visit& v, Thing& e, const Move& move) {
         if (e.colour == "mole") {
             if (t->typus == "amoba" || t->typus == "empty") {
                 g.set_kill_timer(*t, 1);
-                g.level_at_x_y_replace_with(tc, tr, g.kind_ref("o_dirt"), g.CPUowner);
+                g.level_at_x_y_replace_with(tc, tr, *g.k_dirt, g.CPUowner);
                 t = g.cell(tc, tr);
             }
         } else if (t->typus == "player") {

@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-void rest(Game& g, Thing& e, int ticks) { g.set_dirty(e, ticks); }
+void rest(Cave& g, Thing& e, int ticks) { g.set_dirty(e, ticks); }
 void face(Thing& e, Way w) { e.rotation = way_info(w).facing; }
 void go(Move& m, Way w) {
     m.dx = way_info(w).dx;
@@ -62,7 +62,7 @@ bool free_for_runner(const Thing* t) { return has_typus(t, "empty") || has_typus
 bool free_for_mole(const Thing* t) { return has_typus(t, "empty") || has_typus(t, "amoba"); }
 
 // A carried element glides over 10 frames between two cells.
-void glide(Game& g, Thing& t, std::int64_t c, std::int64_t r, std::int64_t c2, std::int64_t r2) {
+void glide(Cave& g, Thing& t, std::int64_t c, std::int64_t r, std::int64_t c2, std::int64_t r2) {
     t.old_x = static_cast<std::int32_t>(c * cell_size);
     t.old_y = static_cast<std::int32_t>(r * cell_size);
     t.new_x = static_cast<std::int32_t>(c2 * cell_size);
@@ -92,7 +92,7 @@ void wall_follower_step(Visit& v, Thing& e, Move& m) {
 }
 
 void runner_step(Visit& v, Thing& e, Move& m) {
-    Game& g = v.g;
+    Cave& g = v.g;
     const Way w = runner_ways[e.movementpattern - 20];
     Thing* ahead = neighbour(v, w);
     if (free_for_runner(ahead)) {
@@ -111,7 +111,7 @@ void runner_step(Visit& v, Thing& e, Move& m) {
 }
 
 void ghost_step(Visit& v, Thing& e, Move& m) {
-    Game& g = v.g;
+    Cave& g = v.g;
     const Way w = ghost_ways[draw_0_to_3(g)];
     Thing* target = neighbour(v, w);
     if (!target) return;

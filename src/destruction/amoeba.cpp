@@ -5,11 +5,11 @@
 // (physics/gravity.cpp) and become amoeba where they land.
 //
 // rule_amoeba is called by the cell visit (core/tick.cpp) for an amoeba or a
-// drop that has not acted in this tick; the kill handlers are hooked on by
-// install_amoeba (destruction/install.cpp) when a Game is built.
+// drop that has not acted in this tick; the kill handlers are named in the
+// kinds' catalogue rows.
 #include <string_view>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/tick.h"
 #include "destruction/amoeba.h"
 #include "destruction/destruction.h"
@@ -21,18 +21,20 @@ namespace {
 // The counter of a cell touching open ground, and of a fresh coloured amoeba.
 constexpr std::int16_t full_counter = 50;
 
-// What each amoeba colour grows, turns into and fades to. A hue below 0
+// Each amoeba colour's kind (whose catalogue row names the drop it grows
+// with and the remains it fades to) and the hue it fades in. A hue below 0
 // means the colour never fades.
 struct Strain {
-    std::string_view amoeba, colour, drop, remains;
+    std::string_view colour;
+    const GameKind* Cave::*amoeba;
     int hue;  // on the 0..255 scale
 };
 
 constexpr Strain strains[] = {
-    {"o_amoba", "amoba", "o_amoba_drop", "o_empty", -1},
-    {"o_amoba_blue", "amoba blue", "o_amoba_drop_blue", "gem_diamond", 150},
-    {"o_amoba_green", "amoba green", "o_amoba_drop_green", "gem_emerald", 85},
-    {"o_amoba_red", "amoba red", "o_amoba_drop_red", "o_bomb", 0},
+    {"amoba", &Cave::k_amoeba, -1},
+    {"amoba blue", &Cave::k_amoeba_blue, 150},
+    {"amoba green", &Cave::k_amoeba_green, 85},
+    {"amoba red", &Cave::k_amoeba_red, 0},
 };
 
 // The strain of a colour; plain amoeba for any colour outside the table.
@@ -44,8 +46,8 @@ const Strain& strain_of_colour(std::string_view colour) {
 
 }  // namespace
 
-const GameKind& amoeba_of_colour(const Game& g, std::string_view colour) {
-    return g.kind_ref(strain_of_colour(colour).amoeba);
+const GameKind& amoeba_of_colour(const Cave& g, std::string_view colour) {
+    return *(g.*strain_of_colour(colour).amoeba);
 }
 
 namespace {
@@ -93,7 +95,7 @@ void enclosure(Visit& v, Thing& a) {
 
 // Step 3: the countdown to the next growth attempt, and the attempt.
 void growth(Visit& v, Thing& a) {
-    Game& g = v.g;
+    Cave& g = v.g;
     if (--a.grow >= 1) return;
     a.grow = static_cast<std::int32_t>(g.const_amoba_grow_speed);
     static constexpr int step_x[] = {1, -1, 0, 0}, step_y[] = {0, 0, -1, 1};  // right, left, up, down
@@ -104,7 +106,7 @@ void growth(Visit& v, Thing& a) {
     if (target->typus == "amoba" && target->colour != a.colour) g.remove(*target);
     else if (open_ground(target)) g.set_kill_timer(*target, 1);
     else return;
-    g.level_at_x_y_replace_with(c, r, g.kind_ref(strain_of_colour(a.colour).drop), a.owner);
+    g.level_at_x_y_replace_with(c, r, *amoeba_of_colour(g, a.colour).grows, a.owner);
     if (Thing* drop = g.cell(c, r)) drop->die_when_surrounded = a.die_when_surrounded;
     // However many cells grow in a tick, the growth bubbles once.
     if (!v.amoeba_heard) {
@@ -117,34 +119,24 @@ void growth(Visit& v, Thing& a) {
 // something else killed it in the same moment (a blast, a mole), whatever
 // that put into the cell gives way, so that no element is left behind
 // outside the grid.
-void amoeba_kill(Game& g, Thing& a) {
-    if (a.die_when_surrounded == 0) {
-        for (const Strain& s : strains) {
-            if (s.amoeba != a.kind->name) continue;
-            if (Thing* here = g.cell(a.posx, a.posy); here && here != &a) g.set_kill_timer(*here, 1);
-            g.level_at_x_y_replace_with(a.posx, a.posy, g.kind_ref(s.remains), a.owner);
-        }
+}  // namespace
+
+void amoeba_kill(Cave& g, Thing& a) {
+    if (const GameKind* remains = game_kind(*a.kind).leaves; remains && a.die_when_surrounded == 0) {
+        if (Thing* here = g.cell(a.posx, a.posy); here && here != &a) g.set_kill_timer(*here, 1);
+        g.level_at_x_y_replace_with(a.posx, a.posy, *remains, a.owner);
     }
     g.remove(a);
 }
 
 // A drop leaves nothing, whatever its counter.
-void drop_kill(Game& g, Thing& drop) { g.remove(drop); }
-
-}  // namespace
+void drop_kill(Cave& g, Thing& drop) { g.remove(drop); }
 
 void rule_amoeba(Visit& v) {
     Thing& a = *v.e;
     enclosure(v, a);
     if (a.die_when_surrounded == 0) v.g.set_kill_timer(a, 1);
     growth(v, a);
-}
-
-void install_amoeba(Game& g) {
-    for (const Strain& s : strains) {
-        g.kind_for_install(s.amoeba).kill = amoeba_kill;
-        g.kind_for_install(s.drop).kill = drop_kill;
-    }
 }
 
 }  // namespace game

@@ -4,12 +4,12 @@
 
 #include <string_view>
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 
 // The amoeba kind of a colour ("amoba", "amoba blue", ...); plain amoeba for
 // any colour outside the strains.
-const GameKind& amoeba_of_colour(const Game& g, std::string_view colour);
+const GameKind& amoeba_of_colour(const Cave& g, std::string_view colour);
 
 }  // namespace game

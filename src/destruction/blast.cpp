@@ -26,12 +26,12 @@ constexpr engine::Colour gem_spark_colour{140, 255, 200, 255};
 // centre comes last, on its own terms.
 constexpr int ring_offsets[8][2] = {{-1, -1}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0}, {-1, 0}};
 
-void show_fire(Game& g, std::int64_t c, std::int64_t r) {
-    g.make(g.kind_ref("o_fire_fx"), static_cast<float>(c * cell_size), static_cast<float>(r * cell_size));
+void show_fire(Cave& g, std::int64_t c, std::int64_t r) {
+    g.make(*g.k_fire_fx, static_cast<float>(c * cell_size), static_cast<float>(r * cell_size));
 }
 
 // Fire (if any), the occupant's kill timer, the remains in the cell.
-void reach(Game& g, std::int64_t c, std::int64_t r, Thing* occupant, const Thing& dying, const BlastRemains& remains,
+void reach(Cave& g, std::int64_t c, std::int64_t r, Thing* occupant, const Thing& dying, const BlastRemains& remains,
            const GameKind& kind) {
     if (remains.fire) show_fire(g, c, r);
     if (occupant && occupant != &dying) g.set_kill_timer(*occupant, 1);
@@ -53,13 +53,21 @@ void flash_step(engine::World& w, engine::Object& o) {
 }
 void flash_timer_expired(engine::World& w, engine::Object& o, int) { w.remove(o); }
 
-void explosion_kill(Game& g, Thing& explosion) {
-    blast(g, explosion, BlastRemains{g.k_empty, g.k_empty, true});
-}
+constexpr SceneKindRow blast_kinds[] = {
+    {.kind = {.name = "o_fire_fx", .picture = "o_fire_fx", .create = fire_create, .step = fire_step,
+              .animation_end = fire_end}},
+    {.kind = {.name = "o_bomb_fx", .picture = "o_bomb_fx", .create = flash_create, .step = flash_step,
+              .timer = flash_timer_expired},
+     .tile = flash_colour},
+};
 
 }  // namespace
 
-void blast(Game& g, Thing& dying, const BlastRemains& remains) {
+void explosion_kill(Cave& g, Thing& explosion) {
+    blast(g, explosion, BlastRemains{g.k_empty, g.k_empty, true});
+}
+
+void blast(Cave& g, Thing& dying, const BlastRemains& remains) {
     if (g.get(dying.owner)) {
         g.play_sound("explosion");
         const std::int64_t x = dying.posx, y = dying.posy;
@@ -76,35 +84,18 @@ void blast(Game& g, Thing& dying, const BlastRemains& remains) {
     g.remove(dying);
 }
 
-void show_bomb_flash(Game& g, float x, float y) {
-    g.make(g.kind_ref("o_bomb_fx"), x, y);
+void show_bomb_flash(Cave& g, float x, float y) {
+    g.make(*g.k_bomb_fx, x, y);
     g.particles.burst(engine::ParticleKind::spark, x + cell_size / 2, y + cell_size / 2, 2, flash_colour);
 }
 
-void install_explosions(Game& g) {
-    g.kind_for_install("o_explosion").kill = explosion_kill;
-
+void install_explosions(Cave& g) {
     engine::PictureInfo fire_picture;
     fire_picture.name = "o_fire_fx";
     fire_picture.frames = fire_images;
     fire_picture.placeholder = fire_colour;
     g.pictures.add(fire_picture);
-    GameKind fire;
-    fire.name = "o_fire_fx";
-    fire.picture = "o_fire_fx";
-    fire.create = fire_create;
-    fire.step = fire_step;
-    fire.animation_end = fire_end;
-    g.add_kind(fire);
-
-    GameKind flash;
-    flash.name = "o_bomb_fx";
-    flash.picture = "o_bomb_fx";
-    flash.create = flash_create;
-    flash.step = flash_step;
-    flash.timer = flash_timer_expired;
-    flash.tile = flash_colour;
-    g.add_kind(flash);
+    g.add_scene_kinds(blast_kinds);
 }
 
 }  // namespace game

@@ -14,11 +14,12 @@
 //   chain reaction, one frame later.
 // - show_bomb_flash() is for a detonating bomb's kill handler: it makes the
 //   o_bomb_fx flash at the bomb's pixel position.
-// - install_explosions() is called once by install_destruction when a Game is
-//   built: it adds o_fire_fx and o_bomb_fx and hooks o_explosion's handler.
+// - install_explosions() is called once by install_destruction when the game is
+//   built: it adds o_fire_fx and o_bomb_fx (the explosion element's handler is
+//   named in its catalogue row).
 #pragma once
 
-#include "core/game.h"
+#include "core/cave.h"
 
 namespace game {
 
@@ -33,12 +34,12 @@ struct BlastRemains {
 // own burnable is 1, whatever stands in its cell by then. The remains are
 // owned by dying's owner; while that owner no longer exists nothing is
 // reached and dying is only removed.
-void blast(Game& g, Thing& dying, const BlastRemains& remains);
+void blast(Cave& g, Thing& dying, const BlastRemains& remains);
 
 // The flash of a detonating bomb, at a pixel position: a picture that never
 // enters the grid and goes after 10 frames.
-void show_bomb_flash(Game& g, float x, float y);
+void show_bomb_flash(Cave& g, float x, float y);
 
-void install_explosions(Game& g);
+void install_explosions(Cave& g);
 
 }  // namespace game

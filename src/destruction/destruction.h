@@ -1,15 +1,34 @@
-// What the destruction files share: the installers that hook each family's
-// kill handlers and timed rules onto its kinds. install_destruction
-// (install.cpp) calls them once when a Game is built; nothing here is called
-// from outside src/destruction.
+// What the destruction files share: the handlers their kinds' catalogue rows
+// name, the amoeba's rule section, and the installers of the kinds and
+// pictures beside the catalogue's. install_destruction (install.cpp) calls
+// the installers once when the game is built.
 #pragma once
 
-#include "core/game.h"
+#include <string_view>
+
+#include "core/cave.h"
 
 namespace game {
 
-void install_amoeba(Game& g);  // amoeba.cpp
-void install_bombs(Game& g);   // bombs.cpp: bombs, amoeba bombs, lit dynamite
-void install_walls(Game& g);   // walls.cpp
+// Puts the amoeba's rule section, the blast's kinds and the lit stick's
+// pictures into the cave.
+void install_destruction(Cave& g);  // install.cpp
+void rule_amoeba(Visit& v);         // amoeba.cpp
+void install_bombs(Cave& g);        // bombs.cpp: the lit stick's pictures
+
+// Kill handlers, timed rules and steps.
+void explosion_kill(Cave& g, Thing& explosion);  // blast.cpp: its block burns empty
+void bomb_kill(Cave& g, Thing& bomb);            // bombs.cpp
+void amoeba_bomb_kill(Cave& g, Thing& bomb);     // bombs.cpp: green drops
+void dynamite_create(Cave& g, Thing& stick);     // bombs.cpp: the fuse burns
+void dynamite_timer(Cave& g, Thing& stick, int timer);  // bombs.cpp: waits for its cell
+void dynamite_animation_end(engine::World& w, engine::Object& stick);  // bombs.cpp: the last moment
+void dynamite_kill(Cave& g, Thing& stick);       // bombs.cpp
+void amoeba_kill(Cave& g, Thing& amoeba);        // amoeba.cpp: its remains, when enclosed
+void drop_kill(Cave& g, Thing& drop);            // amoeba.cpp
+void wall_kill(Cave& g, Thing& wall);            // walls.cpp: what it held
+
+// The picture of lit dynamite while its fuse burns.
+inline constexpr std::string_view lit_dynamite_picture = "dynamite_lit";
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/game.h"
+#include "session/game.h"
 #include "editor/editor.h"
 #include "editor/parts.h"
 #include "editor/state.h"
@@ -121,20 +121,20 @@ engine::Object& make_cursor(Game& g, float x, float y) {
     e.item_no = 0;
     e.remembermousex = g.input().pointer_x();
     e.remembermousey = g.input().pointer_y();
-    engine::Object& c = *g.make(*g.kind("o_cursor"), x, y);
+    engine::Object& c = *g.make(*g.k_cursor, x, y);
     e.cursor = c.handle;
     return c;
 }
 
-void install_editor_cursor(Game& g) {
-    GameKind cursor;
-    cursor.name = "o_cursor";
-    cursor.step = cursor_step;
-    cursor.draw = draw_nothing;
-    cursor.draw_screen = cursor_draw;
-    cursor.key = cursor_key;
-    cursor.destroy = cursor_destroy;
-    g.add_kind(cursor);
-}
+namespace {
+
+constexpr SceneKindRow cursor_kinds[] = {
+    {.kind = {.name = "o_cursor", .destroy = cursor_destroy, .step = cursor_step, .draw = draw_nothing,
+              .draw_screen = cursor_draw, .key = cursor_key}},
+};
+
+}  // namespace
+
+void install_editor_cursor(Game& g) { g.add_scene_kinds(cursor_kinds); }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 // buttons stand below it while edit mode is on.
 #include <algorithm>
 
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_fields.h"
 #include "editor/editor.h"
 #include "editor/parts.h"
@@ -29,7 +29,7 @@ constexpr std::string_view save_failed_message = "The level file could not be wr
 // Where the tools gather: around the edit button, or the top right corner
 // of the scene when there is none.
 engine::World::Area tools_anchor(const Game& g) {
-    for (engine::Object* o : g.objects_of(g.kind_ref("o_edit")))
+    for (engine::Object* o : g.objects_of(*g.k_edit_button))
         if (o->alive) return g.drawn_area(*o);
     return {static_cast<float>(g.scene_width() - button_width - margin), margin, button_width, button_height};
 }
@@ -57,9 +57,7 @@ void edit_released_anywhere(engine::World& w, engine::Object&, engine::Button b)
 void edit_step(engine::World& w, engine::Object&) { record_pointer(static_cast<Game&>(w)); }
 void edit_end_step(engine::World& w, engine::Object&) { watch_test_play_end(static_cast<Game&>(w)); }
 
-engine::Handle make_button(Game& g, std::string_view kind, float x, float y) {
-    return g.make(g.kind_ref(kind), x, y)->handle;
-}
+engine::Handle make_button(Game& g, const GameKind& kind, float x, float y) { return g.make(kind, x, y)->handle; }
 
 void remove_tool(Game& g, engine::Handle& h) {
     if (engine::Object* o = g.get(h)) g.remove(*o);
@@ -69,10 +67,11 @@ void remove_tool(Game& g, engine::Handle& h) {
 // Lava and teleporter overlays become the placeholders they unpack from, so
 // that they show, and are stored, as such.
 void turn_back_overlays(Game& g) {
-    const std::pair<const GameKind*, std::string_view> overlays[] = {{g.k_lava, "o_solidLava"}, {g.k_teleporter, "o_solidTP"}};
-    for (const auto& [overlay, placeholder_name] : overlays) {
+    const std::pair<const GameKind*, const GameKind*> overlays[] = {{g.k_lava, g.k_lava_marker},
+                                                                    {g.k_teleporter, g.k_teleporter_marker}};
+    for (const auto& [overlay, marker] : overlays) {
         if (!overlay) continue;
-        const GameKind& placeholder = g.kind_ref(placeholder_name);
+        const GameKind& placeholder = *marker;
         for (;;) {
             Thing* found = nullptr;
             for (engine::Object* o : g.objects_of(*overlay))
@@ -115,11 +114,11 @@ void switch_edit_mode_on(Game& g) {
     const float tools_x = std::min(at.x, at.x + at.w - button_width);
     make_palette(g, tools_x - margin - palette_width, at.y);
     const float below = at.y + at.h + margin, step = button_height + margin;
-    e.load_button = make_button(g, "o_loadlevel", tools_x, below);
-    e.save_button = make_button(g, "o_savelevel", tools_x, below + step);
-    e.test_button = make_button(g, "o_testlevel", tools_x, below + 2 * step);
+    e.load_button = make_button(g, *g.k_load_button, tools_x, below);
+    e.save_button = make_button(g, *g.k_save_button, tools_x, below + step);
+    e.test_button = make_button(g, *g.k_test_button, tools_x, below + 2 * step);
     // Empty cells show while play is stopped (the element's draw step).
-    if (const GameKind* hint = g.kind("o_hint"))
+    if (const GameKind* hint = g.k_hint)
         g.for_each(*hint, [&](engine::Object& o) { g.set_kill_timer(static_cast<Thing&>(o), 1); });
     turn_back_overlays(g);
 }
@@ -153,36 +152,32 @@ void forget_tools(Game& g) {
     e.cursor = e.palette = e.preview = e.load_button = e.save_button = e.test_button = {};
 }
 
-void install_editor_buttons(Game& g) {
-    const engine::Colour face{60, 90, 140, 230};
-    auto button = [&](std::string_view name, std::string_view picture, std::string_view label,
-                      engine::PointerHandler released) -> GameKind {
-        GameKind k;
-        k.name = name;
-        k.picture = picture;
-        k.label = label;
-        k.tile = face;
-        k.picture_width = button_width;
-        k.picture_height = button_height;
-        k.pointer_released = released;
-        k.draw = draw_nothing;
-        k.draw_screen = draw_on_screen;
-        return k;
-    };
-    GameKind edit = button("o_edit", "editor_edit", "edit", edit_released);
-    // One of the on-screen buttons, which give it its creation and its place
-    // in every scene.
-    edit.parent = g.kind("o_button");
-    edit.scene_fields = shows_button;
-    edit.key = edit_key;
-    edit.global_pressed = edit_pressed_anywhere;
-    edit.global_released = edit_released_anywhere;
-    edit.step = edit_step;
-    edit.end_step = edit_end_step;
-    g.add_kind(edit);
-    g.add_kind(button("o_loadlevel", "editor_load", "load", load_released));
-    g.add_kind(button("o_savelevel", "editor_save", "save", save_released));
-    g.add_kind(button("o_testlevel", "editor_test", "test", test_released));
-}
+namespace {
+
+constexpr engine::Colour button_face{60, 90, 140, 230};
+
+// The edit button is one of the on-screen buttons, which give it its
+// creation and its place in every scene; the tools' buttons come and go
+// with edit mode. All are drawn over the scene.
+constexpr SceneKindRow button_kinds[] = {
+    {.kind = {.name = "o_edit", .picture = "editor_edit", .step = edit_step, .end_step = edit_end_step,
+              .draw = draw_nothing, .draw_screen = draw_on_screen, .pointer_released = edit_released,
+              .global_pressed = edit_pressed_anywhere, .global_released = edit_released_anywhere, .key = edit_key},
+     .parent = "o_button", .tile = button_face, .label = "edit", .picture_width = button_width,
+     .picture_height = button_height, .scene_fields = shows_button},
+    {.kind = {.name = "o_loadlevel", .picture = "editor_load", .draw = draw_nothing, .draw_screen = draw_on_screen,
+              .pointer_released = load_released},
+     .tile = button_face, .label = "load", .picture_width = button_width, .picture_height = button_height},
+    {.kind = {.name = "o_savelevel", .picture = "editor_save", .draw = draw_nothing, .draw_screen = draw_on_screen,
+              .pointer_released = save_released},
+     .tile = button_face, .label = "save", .picture_width = button_width, .picture_height = button_height},
+    {.kind = {.name = "o_testlevel", .picture = "editor_test", .draw = draw_nothing, .draw_screen = draw_on_screen,
+              .pointer_released = test_released},
+     .tile = button_face, .label = "test", .picture_width = button_width, .picture_height = button_height},
+};
+
+}  // namespace
+
+void install_editor_buttons(Game& g) { g.add_scene_kinds(button_kinds); }
 
 }  // namespace game

@@ -30,6 +30,19 @@ inline constexpr std::string_view level_file_name = "LevelDat001";
 inline constexpr std::string_view test_play_file_name = "LevelTest001";
 inline constexpr int palette_items = 72;
 
+// Hooks the editor's kinds onto the game and makes its state (install.cpp).
+void install_editor(Game& g);
+// The editor's share of a scene change and of closing the window, which the
+// game hands on to it (test_play.cpp): before a scene's placed objects are
+// made, after its scene-start steps, and whether the window may close now
+// (it asks first while edits are unsaved).
+void editor_scene_entering(Game& g);
+void editor_scene_entered(Game& g);
+bool editor_may_quit(Game& g);
+// Stepping to another scene, or back to the map, asks the same first
+// (edit_mode.cpp).
+bool editor_may_leave(Game& g);
+
 // ---- the palette (palette.cpp) ---------------------------------------------
 // The element kind of a palette item; o_empty for any number outside 0..71.
 const GameKind& item_no2object(const Game& g, std::int64_t item_no);

@@ -1,7 +1,7 @@
 // The undo history of painting: each closed stroke is one step; undoing puts
 // back what stood in its cells, redoing paints them again. A new stroke
 // forgets the steps that were undone; the oldest steps go beyond undo_depth.
-#include "core/game.h"
+#include "session/game.h"
 #include "editor/editor.h"
 #include "editor/parts.h"
 #include "editor/state.h"

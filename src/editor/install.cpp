@@ -1,6 +1,5 @@
 // Hooks the level editor's kinds and scene steps onto the game.
-#include "core/game.h"
-#include "core/subsystems.h"
+#include "session/game.h"
 #include "editor/parts.h"
 #include "editor/state.h"
 
@@ -11,10 +10,6 @@ void install_editor(Game& g) {
     install_editor_palette(g);
     install_editor_cursor(g);
     install_editor_buttons(g);
-    g.editor_scene_entering = editor_scene_entering;
-    g.editor_scene_entered = editor_scene_entered;
-    g.editor_may_quit = editor_may_quit;
-    g.editor_may_leave = editor_may_leave;
 }
 
 }  // namespace game

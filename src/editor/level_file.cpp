@@ -9,7 +9,7 @@
 
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/grid_limits.h"
 #include "editor/editor.h"
 #include "editor/parts.h"

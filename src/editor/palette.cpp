@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/catalogue.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "editor/editor.h"
 #include "editor/parts.h"
 #include "editor/state.h"
@@ -15,8 +15,7 @@ namespace game {
 const GameKind& item_no2object(const Game& g, std::int64_t item_no) {
     // The palette is the head of the element-name table, in item order.
     if (item_no < 0 || item_no >= palette_items) return *g.k_empty;
-    const auto names = element_name_table();
-    return g.kind_ref(names[static_cast<std::size_t>(item_no)]);
+    return *g.editor->palette_kinds[static_cast<std::size_t>(item_no)];
 }
 
 namespace {
@@ -28,7 +27,7 @@ void show_preview(Game& g, Thing& palette) {
     // The preview is a picture of the item, not an element of it: an element
     // outside the grid would still run its creation step and timers (a lit
     // dynamite would go off beside the palette).
-    engine::Object* preview = g.make(*g.kind("o_palette_preview"), palette.x + (palette_width - cell_size) / 2.0f,
+    engine::Object* preview = g.make(*g.k_palette_preview, palette.x + (palette_width - cell_size) / 2.0f,
                                      palette.y + 4);
     preview->picture = item.picture;
     e.preview = preview->handle;
@@ -81,29 +80,27 @@ void palette_draw_screen(engine::World& w, engine::Object& o) {
 }  // namespace
 
 engine::Object& make_palette(Game& g, float x, float y) {
-    engine::Object& p = *g.make(*g.kind("o_choose_item"), x, y);
+    engine::Object& p = *g.make(*g.k_palette, x, y);
     g.editor->palette_item_no = 0;
     g.editor->palette = p.handle;
     return p;
 }
 
-void install_editor_palette(Game& g) {
-    GameKind palette;
-    palette.name = "o_choose_item";
-    palette.picture = "editor_palette";
-    palette.pointer_released = palette_released;
-    palette.destroy = palette_destroy;
-    palette.draw = draw_nothing;
-    palette.draw_screen = palette_draw_screen;
-    palette.picture_width = palette_width;
-    palette.picture_height = palette_height;
-    palette.tile = engine::Colour{40, 40, 60, 230};
-    g.add_kind(palette);
+namespace {
 
-    GameKind preview;
-    preview.name = "o_palette_preview";
-    preview.draw = draw_nothing;  // the palette draws it
-    g.add_kind(preview);
+constexpr SceneKindRow palette_kinds[] = {
+    {.kind = {.name = "o_choose_item", .picture = "editor_palette", .destroy = palette_destroy, .draw = draw_nothing,
+              .draw_screen = palette_draw_screen, .pointer_released = palette_released},
+     .tile = {40, 40, 60, 230}, .picture_width = palette_width, .picture_height = palette_height},
+    {.kind = {.name = "o_palette_preview", .draw = draw_nothing}},  // the palette draws it
+};
+
+}  // namespace
+
+void install_editor_palette(Game& g) {
+    g.add_scene_kinds(palette_kinds);
+    for (std::string_view name : element_name_table().first(palette_items))
+        g.editor->palette_kinds.push_back(&g.kind_ref(name));
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // includes this.
 #pragma once
 
-#include "core/game.h"
+#include "session/game.h"
 #include "editor/state.h"
 
 namespace game {
@@ -38,11 +38,6 @@ void record_pointer(Game& g);
 // At the end of every frame of a test-play: a level the test left (by its
 // exit, a restart or another scene) brings the edited grid back instead.
 void watch_test_play_end(Game& g);
-// The scene steps (test_play.cpp).
-void editor_scene_entering(Game& g);
-void editor_scene_entered(Game& g);
-bool editor_may_quit(Game& g);
-bool editor_may_leave(Game& g);
 // The editor's tools are drawn over the scene, in the screen layer: cells
 // painted later would otherwise cover them.
 inline void draw_nothing(engine::World&, engine::Object&) {}

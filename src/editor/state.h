@@ -39,7 +39,9 @@ struct EditorState {
     std::int64_t item_no = 0;
     std::int32_t remembermousex = 0, remembermousey = 0;
 
-    // The palette.
+    // The palette: its items' kinds, found once when the editor is installed
+    // (the head of the element-name table, in item order), and the item shown.
+    std::vector<const GameKind*> palette_kinds;
     std::int64_t palette_item_no = 0;
 
     // Painting history.

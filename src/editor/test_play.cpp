@@ -12,7 +12,7 @@
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
 #include "core/controller.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_file.h"
 #include "editor/editor.h"
 #include "editor/parts.h"

@@ -21,9 +21,9 @@ using KeyHandler = void (*)(World&, Object&, Key, bool pressed);
 using OverlapHandler = void (*)(World&, Object& self, Object& other);
 
 struct Kind {
-    std::string_view name;
+    std::string_view name = {};
     const Kind* parent = nullptr;
-    std::string_view picture;   // default picture; empty: nothing drawn by default
+    std::string_view picture = {};  // default picture; empty: nothing drawn by default
     bool persistent = false;    // objects of this kind survive scene changes
     // Objects of this kind go on while the world is paused (menus): they
     // take input and update; everything else only draws.

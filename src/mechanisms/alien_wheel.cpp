@@ -20,24 +20,20 @@ constexpr float degrees_per_frame = 5;
 
 }  // namespace
 
-void resting_wheel_timer(Game& g, Thing& wheel, int timer) {
+void resting_wheel_timer(Cave& g, Thing& wheel, int timer) {
     if (timer != start_timer) return;
-    g.turn_into(wheel, g.kind_ref("o_alien_wheel_spinning"));
+    g.turn_into(wheel, *g.k_spinning_wheel);
     g.play_sound("wheel");
     g.set_timer(wheel, stop_timer, wheel.alien_wheel_time);
 }
 
-void spinning_wheel_timer(Game& g, Thing& wheel, int timer) {
+void spinning_wheel_timer(Cave& g, Thing& wheel, int timer) {
     if (timer != stop_timer) return;
-    g.turn_into(wheel, g.kind_ref("o_alien_wheel"));
+    g.turn_into(wheel, *g.k_wheel);
 }
 
-// The turning, then the glide every element has (a wheel only glides while
-// it flies into its cell at the scene's start).
-void spinning_wheel_step(engine::World& w, engine::Object& wheel) {
-    wheel.rotation = std::fmod(wheel.rotation + degrees_per_frame, 360.0f);
-    Game& g = static_cast<Game&>(w);
-    if (g.k_levelobject->step) g.k_levelobject->step(w, wheel);
-}
+// The turning (the glide every element has follows it: a wheel only glides
+// while it flies into its cell at the scene's start).
+void spinning_wheel_turn(Cave&, Thing& wheel) { wheel.rotation = std::fmod(wheel.rotation + degrees_per_frame, 360.0f); }
 
 }  // namespace game

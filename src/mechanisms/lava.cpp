@@ -12,7 +12,7 @@
 
 namespace game {
 
-void lava_timer(Game& g, Thing& lava, int timer) {
+void lava_timer(Cave& g, Thing& lava, int timer) {
     if (timer != 0 || g.game_running != 1) return;
     Thing* e = g.cell(lava.posx, lava.posy);
     if (!e || e->typus == "empty" || g.dirty(*e) != 0) return;

@@ -57,7 +57,7 @@ void spread_state(Visit& v, const Thing& m) {
 // a fresh element of the kind the one above is copied as, and slides it from
 // above the replicator into the cell below. The one above stays.
 void replicate(Visit& v, Thing& replicator) {
-    Game& g = v.g;
+    Cave& g = v.g;
     Thing* above = v.o_o;
     Thing* below = v.o_u;
     if (!running(replicator) || !above || !below || below->typus != "empty" || above->typus == "empty") return;
@@ -92,7 +92,7 @@ void rule_machines(Visit& v) {
 
 // 0 -> 1 -> 2 -> 3 -> 4 -> 0: after the right-running state 3 it takes two
 // switches before a third brings the left-running state 1 again.
-void machine_timer(Game& g, Thing& machine, int timer) {
+void machine_timer(Cave& g, Thing& machine, int timer) {
     if (timer != 1 || machine.colour != "lever") return;
     g.play_sound("machine");
     ++machine.machine_state;

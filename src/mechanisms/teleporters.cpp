@@ -35,7 +35,7 @@ std::int64_t distance2(const engine::Object& a, const engine::Object& b) {
 
 // The teleporter in action farthest from tp (tp itself when it is alone);
 // of several equally far, the one placed first.
-SceneThing* farthest_teleporter(Game& g, SceneThing& tp) {
+SceneThing* farthest_teleporter(Cave& g, SceneThing& tp) {
     SceneThing* best = nullptr;
     std::int64_t best_d = -1;
     for (engine::Object* o : g.objects_of(*g.k_teleporter)) {
@@ -51,7 +51,7 @@ SceneThing* farthest_teleporter(Game& g, SceneThing& tp) {
 
 // E leaves the cell it stands in for (c, r), gliding there from the pixel
 // point (from_x, from_y), and counts as acted.
-void send(Game& g, Thing& e, std::int64_t c, std::int64_t r, const engine::Object& from) {
+void send(Cave& g, Thing& e, std::int64_t c, std::int64_t r, const engine::Object& from) {
     g.set_cell(c, r, e);
     e.old_x = static_cast<std::int32_t>(from.x);
     e.old_y = static_cast<std::int32_t>(from.y);
@@ -62,13 +62,13 @@ void send(Game& g, Thing& e, std::int64_t c, std::int64_t r, const engine::Objec
     g.set_dirty(e, 1);
 }
 
-void flash(Game& g, SceneThing& tp) {
+void flash(Cave& g, SceneThing& tp) {
     tp.TP_exchanged_frame = g.frame();
     g.particles.burst(engine::ParticleKind::spark, tp.x + cell_size / 2, tp.y + cell_size / 2, 1,
                       engine::Colour{190, 120, 255, 255});
 }
 
-void exchange(Game& g, SceneThing& here, SceneThing& there, Thing& arrival) {
+void exchange(Cave& g, SceneThing& here, SceneThing& there, Thing& arrival) {
     Thing* standing = g.cell(there.posx, there.posy);
     if (!standing || standing == &arrival) return;
     send(g, arrival, there.posx, there.posy, here);
@@ -83,13 +83,13 @@ void exchange(Game& g, SceneThing& here, SceneThing& there, Thing& arrival) {
 
 }  // namespace
 
-SceneThing* teleporter_partner(const Game& g, const SceneThing& tp) {
+SceneThing* teleporter_partner(const Cave& g, const SceneThing& tp) {
     if (unlinked(tp)) return nullptr;
     Thing* partner = g.thing(tp.TP_linked);
     return partner ? &teleporter_of(*partner) : nullptr;
 }
 
-void teleporter_timer(Game& g, Thing& t, int timer) {
+void teleporter_timer(Cave& g, Thing& t, int timer) {
     if (timer != 0) return;
     SceneThing& tp = teleporter_of(t);
     if (tp.TP_dirty > 0) --tp.TP_dirty;
@@ -121,7 +121,7 @@ void teleporter_timer(Game& g, Thing& t, int timer) {
 void teleporter_draw(engine::World& w, engine::Object& o) {
     engine::Canvas* canvas = w.canvas();
     if (!canvas) return;
-    const Game& g = static_cast<const Game&>(w);
+    const Cave& g = static_cast<const Cave&>(w);
     const SceneThing& tp = teleporter_of(static_cast<Thing&>(o));
     engine::PictureDraw p;
     p.name = o.picture;

@@ -11,12 +11,12 @@ namespace game {
 
 namespace {
 
-bool may_unpack(const Game& g, const Thing& solid, int timer) {
+bool may_unpack(const Cave& g, const Thing& solid, int timer) {
     return timer == 0 && g.game_running == 1 && solid.posx > 0 && solid.posy > 0;
 }
 
 // The overlay stands at the placeholder's pixel point, over its cell.
-Thing& make_overlay(Game& g, const GameKind& kind, const Thing& solid) {
+Thing& make_overlay(Cave& g, const GameKind& kind, const Thing& solid) {
     Thing& overlay = g.make_element(kind, solid.x, solid.y);
     overlay.posx = solid.posx;
     overlay.posy = solid.posy;
@@ -25,14 +25,14 @@ Thing& make_overlay(Game& g, const GameKind& kind, const Thing& solid) {
 
 }  // namespace
 
-void unpack_lava(Game& g, Thing& solid, int timer) {
+void unpack_lava(Cave& g, Thing& solid, int timer) {
     if (!may_unpack(g, solid, timer) || !g.k_lava) return;
     g.level_at_x_y_replace_with(solid.posx, solid.posy, *g.k_empty, g.CPUowner);
     make_overlay(g, *g.k_lava, solid);
     g.remove(solid);
 }
 
-void unpack_teleporter(Game& g, Thing& solid, int timer) {
+void unpack_teleporter(Cave& g, Thing& solid, int timer) {
     if (!may_unpack(g, solid, timer) || !g.k_teleporter) return;
     make_overlay(g, *g.k_teleporter, solid);
     g.level_at_x_y_replace_with(solid.posx, solid.posy, *g.k_empty, g.CPUowner);
@@ -42,7 +42,7 @@ void unpack_teleporter(Game& g, Thing& solid, int timer) {
 // An overlay knows its cell from the moment it is made, however it was made
 // (the editor turns overlays back into placeholders by their cells), and
 // stands where it was made: it has no glide of its own.
-void overlay_create(Game&, Thing& overlay) {
+void overlay_create(Cave&, Thing& overlay) {
     const auto px = static_cast<std::int32_t>(overlay.x), py = static_cast<std::int32_t>(overlay.y);
     overlay.posx = static_cast<std::int16_t>(px / cell_size);
     overlay.posy = static_cast<std::int16_t>(py / cell_size);

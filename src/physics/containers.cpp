@@ -11,20 +11,20 @@
 // for a current element of typus "container" that has not acted yet.
 #include <cmath>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/tick.h"
 #include "physics/physics.h"
 
 namespace game {
 
-bool container_free(const Game& g, const Thing& t) {
+bool container_free(const Cave& g, const Thing& t) {
     return g.content_of(t) == &t && g.next_item_of(t) == &t;
 }
 
 void make_free(Thing& t) { t.content = t.next_item_to_suck_in = t.handle; }
 
-void switch_on_magic_walls(Game& g) {
-    const GameKind* wall = g.kind("o_magic_wall");
+void switch_on_magic_walls(Cave& g) {
+    const GameKind* wall = g.k_magic_wall;
     if (!wall) return;
     g.for_each(*wall, [&](engine::Object& o) {
         Thing& t = static_cast<Thing&>(o);
@@ -35,14 +35,14 @@ void switch_on_magic_walls(Game& g) {
     g.magic_wall_started = 1;
 }
 
-void container_remove(Game& g, Thing& t) {
+void container_remove(Cave& g, Thing& t) {
     if (Thing* held = g.content_of(t); held && held != &t) g.remove(*held);
 }
 
 namespace {
 
 // The held element leaves the container at (c, r) for the cell below.
-void glide_down_from(Game& g, Thing& h, std::int64_t c, std::int64_t r) {
+void glide_down_from(Cave& g, Thing& h, std::int64_t c, std::int64_t r) {
     h.posx = static_cast<std::int32_t>(c);
     h.posy = static_cast<std::int32_t>(r + 1);
     h.old_x = h.new_x = static_cast<std::int32_t>(c * cell_size);
@@ -54,30 +54,30 @@ void glide_down_from(Game& g, Thing& h, std::int64_t c, std::int64_t r) {
 
 // One step along the chain, each adding a gem point to the element's own
 // value; a sapphire comes out as a rock that is already falling.
-void convert(Game& g, Thing& h) {
+void convert(Cave& g, Thing& h) {
     if (h.colour == "rock") {
-        g.turn_into(h, g.kind_ref("gem_emerald"));
+        g.turn_into(h, *g.k_emerald);
         h.emeraldvalue = 1;
         h.typus = "gem";
         h.colour = "emerald";
         h.collectable = 1;
     } else if (h.colour == "emerald") {
-        g.turn_into(h, g.kind_ref("gem_diamond"));
+        g.turn_into(h, *g.k_diamond);
         ++h.emeraldvalue;
         h.typus = "gem";
         h.colour = "diamond";
     } else if (h.colour == "diamond") {
-        g.turn_into(h, g.kind_ref("gem_rubin"));
+        g.turn_into(h, *g.k_ruby);
         ++h.emeraldvalue;
         h.typus = "gem";
         h.colour = "rubin";
     } else if (h.colour == "rubin") {
-        g.turn_into(h, g.kind_ref("gem_saphire"));
+        g.turn_into(h, *g.k_sapphire);
         ++h.emeraldvalue;
         h.typus = "gem";
         h.colour = "saphire";
     } else if (h.colour == "saphire") {
-        g.turn_into(h, g.kind_ref("o_rock"));
+        g.turn_into(h, *g.k_rock);
         h.falling = 2;
         h.emeraldvalue = 0;
         h.colour = "rock";
@@ -88,7 +88,7 @@ void convert(Game& g, Thing& h) {
 
 // The held element, or nullptr when it holds nothing. A held element that no
 // longer exists is forgotten.
-Thing* held(Game& g, Thing& w) {
+Thing* held(Cave& g, Thing& w) {
     if (w.content.is_null() || w.content == w.handle) return nullptr;
     Thing* h = g.thing(w.content);
     if (!h) make_free(w);
@@ -96,7 +96,7 @@ Thing* held(Game& g, Thing& w) {
 }
 
 void magic_wall(Visit& v, Thing& w) {
-    Game& g = v.g;
+    Cave& g = v.g;
     Thing* h = held(g, w);
     if (!h) return;
     Thing* below = v.o_u;
@@ -115,7 +115,7 @@ void magic_wall(Visit& v, Thing& w) {
 }
 
 void rock_tunnel(Visit& v, Thing& t) {
-    Game& g = v.g;
+    Cave& g = v.g;
     Thing* h = held(g, t);
     if (!h) return;
     Thing* below = v.o_u;
@@ -150,7 +150,7 @@ bool growing_direction(float rotation, int& dc, int& dr) {
 }
 
 void growing_container(Visit& v, Thing& w) {
-    Game& g = v.g;
+    Cave& g = v.g;
     int dc = 0, dr = 0;
     if (!growing_direction(w.rotation, dc, dr)) return;
     Thing* ahead = dr < 0 ? v.o_o : dr > 0 ? v.o_u : dc < 0 ? v.o_l : v.o_r;

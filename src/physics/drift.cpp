@@ -6,14 +6,14 @@
 //
 // Called by the cell visit (core/tick.cpp) first among the rule sections, for
 // a current element that has not acted yet in this tick.
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/tick.h"
 
 namespace game {
 
 namespace {
 
-bool free_to_enter(const Game& g, const Thing* t) { return t && t->typus == "empty" && g.dirty(*t) == 0; }
+bool free_to_enter(const Cave& g, const Thing* t) { return t && t->typus == "empty" && g.dirty(*t) == 0; }
 
 // One horizontal step in direction dir (-1 left, +1 right): `side` is the
 // neighbour in that direction, `under_side` the cell below it.

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/resting_matter.h"
 #include "core/tick.h"
 #include "destruction/amoeba.h"
@@ -34,7 +34,7 @@ bool magic_wall_takes(std::string_view colour) {
 // first element that has fallen onto a wall that is off switches every wall
 // that is off on.
 void container_intake(Visit& v) {
-    Game& g = v.g;
+    Cave& g = v.g;
     Thing& e = *v.e;
     Thing* w = v.o_u;
     if (g.dirty(e) != 0 || !is(w, "container")) return;
@@ -68,7 +68,7 @@ void container_intake(Visit& v) {
 // vertically pushable element lying on it by one cell (never into row 0).
 // The other floaters neither rise nor fall.
 void floating(Visit& v) {
-    Game& g = v.g;
+    Cave& g = v.g;
     Thing& e = *v.e;
     if (e.typus != "floater" || e.drift != 0 || g.dirty(e) != 0) return;
     if (e.colour == "balloon") {
@@ -118,7 +118,7 @@ void floating(Visit& v) {
 // A fresh empty element standing at once in the cell below the visit, as the
 // landing cases leave it where they took an element out.
 void empty_below(Visit& v, std::int32_t dirty) {
-    Game& g = v.g;
+    Cave& g = v.g;
     const std::int64_t c = v.c, r = v.r + 1;
     if (!g.in_grid(c, r)) return;
     const auto px = static_cast<std::int32_t>(c * cell_size);
@@ -134,7 +134,7 @@ void empty_below(Visit& v, std::int32_t dirty) {
 
 // Step C: the first case that applies is taken.
 void falling_and_landing(Visit& v) {
-    Game& g = v.g;
+    Cave& g = v.g;
     Thing& e = *v.e;
     Thing* u = v.o_u;
     if (g.dirty(e) != 0) return;
@@ -209,7 +209,7 @@ void rolling(Visit& v) {
 // that is neither free nor a container, it tries to roll, and true is
 // returned. The test builds check the traits against the neighbours.
 bool resting_on_solid_ground(Visit& v) {
-    const Game& g = v.g;
+    const Cave& g = v.g;
     const std::int64_t rows = g.maxdy;
     if (v.c <= 0 || v.c + 1 >= g.maxdx || v.r <= 0 || v.r + 1 >= rows) return false;
     const std::uint8_t* at = g.cell_traits.data() + v.c * rows + v.r;

@@ -7,21 +7,19 @@
 // The kill and removal handlers are hooked on by install.cpp; the crush effect
 // kind is added there too. Breaking happens when a falling rock lands on the
 // block (gravity.cpp, at once) or when a blast sets its kill timer.
-#include "core/game.h"
+#include "core/cave.h"
 #include "physics/physics.h"
 
 namespace game {
 
-void ice_kill(Game& g, Thing& ice) {
+void ice_kill(Cave& g, Thing& ice) {
     if (Thing* occupant = g.cell(ice.posx, ice.posy); occupant && occupant != &ice) g.remove(*occupant);
     g.level_at_x_y_replace_with(ice.posx, ice.posy, g.objectname2object(ice.string_content), g.CPUowner);
-    if (const GameKind* fx = g.kind("o_ice_crush_fx")) g.make_element(*fx, ice.x, ice.y);
+    if (const GameKind* fx = g.k_crush_fx) g.make_element(*fx, ice.x, ice.y);
     g.remove(ice);
 }
 
-void held_ice_carry(engine::World& w, engine::Object& o) {
-    Game& g = static_cast<Game&>(w);
-    Thing& block = static_cast<Thing&>(o);
+void held_ice_carry(Cave& g, Thing& block) {
     Thing* rock = g.content_of(block);
     if (!rock || rock == &block) return;
     rock->x = block.x;
@@ -35,7 +33,7 @@ void held_ice_carry(engine::World& w, engine::Object& o) {
 
 // The held element takes the block's cell; a block that never had a cell
 // takes its element with it.
-void held_ice_remove(Game& g, Thing& block) {
+void held_ice_remove(Cave& g, Thing& block) {
     Thing* rock = g.content_of(block);
     if (!rock || rock == &block) return;
     if (block.posx > -1 && block.posy > -1) {

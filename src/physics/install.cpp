@@ -1,9 +1,8 @@
-// Hooks the physics kill handlers, removal steps and the ice block's
-// end-of-frame carrying onto their kinds, and adds the pictures and the
-// crush-effect kind that only physics uses. Called once when a Game is built
-// (core/game.cpp, through install_physics).
-#include "core/game.h"
-#include "core/subsystems.h"
+// Puts the physics' rule sections into the cave's table and adds the
+// pictures and the crush-effect kind that only physics uses; the handlers of
+// the physics' kinds are named in their catalogue rows. Called once when the
+// game is built (rules/install.cpp).
+#include "core/cave.h"
 #include "physics/physics.h"
 
 namespace game {
@@ -19,33 +18,21 @@ void crush_fx_step(engine::World& w, engine::Object& o) {
     o.alpha = static_cast<float>(w.timer_left(o, 11)) / static_cast<float>(crush_fx_frames);
 }
 
+constexpr SceneKindRow physics_kinds[] = {
+    {.kind = {.name = "o_ice_crush_fx", .picture = "o_ice_crush_fx", .create = crush_fx_create, .step = crush_fx_step,
+              .timer = crush_fx_timer},
+     .tile = {220, 245, 255, 200}, .label = "crush"},
+};
+
 }  // namespace
 
-void install_physics(Game& g) {
-    g.kind_for_install("o_nut_emerald").kill = nut_kill;
-    g.kind_for_install("o_balloon").kill = balloon_kill;
-    // The o_floater_* kinds take o_floater's handler.
-    g.kind_for_install("o_floater").kill = floater_kill;
-    // The o_ice_* kinds take o_ice's handler.
-    g.kind_for_install("o_ice").kill = ice_kill;
-
-    for (const char* name : {"o_magic_wall", "o_tunnel4rocks", "o_tunnel4rocks_filled", "o_growing_container"})
-        g.kind_for_install(name).on_remove = container_remove;
-
-    GameKind& held_ice = g.kind_for_install("o_eis_rock_with_real_object");
-    held_ice.on_remove = held_ice_remove;
-    held_ice.end_step = held_ice_carry;
-
-    GameKind fx;
-    fx.name = "o_ice_crush_fx";
-    fx.picture = "o_ice_crush_fx";
-    fx.create = crush_fx_create;
-    fx.timer = crush_fx_timer;
-    fx.step = crush_fx_step;
-    fx.tile = engine::Colour{220, 245, 255, 200};
-    fx.label = "crush";
-    g.add_kind(fx);
-
+void install_physics(Cave& g) {
+    g.rules.horizontal_drift = rule_horizontal_drift;
+    g.rules.vertical_drift = rule_vertical_drift;
+    g.rules.gravity = rule_gravity;
+    g.rules.containers = rule_containers;
+    g.rules.rests_by_traits = true;
+    g.add_scene_kinds(physics_kinds);
     g.pictures.add_placeholder("wall_magic", 32, 32, engine::Colour{200, 90, 255, 255}, "MAGIC");
 }
 

@@ -11,7 +11,7 @@
 // and the players' per-frame updates; the pads, markers and bars act on the
 // players in the overlap phase after them, so a grab direction a bar sets is
 // used by the grab of the next frame.
-#include "core/game.h"
+#include "core/cave.h"
 #include "player/player.h"
 
 namespace game {
@@ -20,7 +20,7 @@ namespace {
 
 Thing& thing_of(engine::Object& o) { return static_cast<Thing&>(o); }
 
-bool pointer_over(const Game& g, const engine::Object& o) {
+bool pointer_over(const Cave& g, const engine::Object& o) {
     return g.drawn_area(o).contains(static_cast<float>(g.input().pointer_x()), static_cast<float>(g.input().pointer_y()));
 }
 
@@ -28,7 +28,7 @@ bool pointer_over(const Game& g, const engine::Object& o) {
 // direction points at, without moving. Marking the player acted in every
 // frame keeps its tick update from running while Ctrl is held, so the grab
 // acts at most once per tick and the intent waits.
-void grab(Game& g, Thing& p) {
+void grab(Cave& g, Thing& p) {
     if (g.dirty(p) == 0) {
         if (p.move_x != 0) p.move_y = 0;
         p.move_x = sign(p.move_x);
@@ -50,17 +50,15 @@ void grab(Game& g, Thing& p) {
     p.move_y = 0;
 }
 
-// The player's per-frame update: the keys, then the glide every element has.
-void player_step(engine::World& w, engine::Object& o) {
-    Game& g = game_of(w);
-    Thing& p = thing_of(o);
+}  // namespace
+
+// The player's own per-frame step: the keys (the glide every element has
+// follows it).
+void player_each_frame(Cave& g, Thing& p) {
     const engine::InputState& in = g.input();
     // While the editor has play stopped, keys and clicks are the editor's:
     // a grab or a dropped stick would change the grid being edited.
-    if (g.game_running != 1) {
-        if (g.k_levelobject->step) g.k_levelobject->step(w, o);
-        return;
-    }
+    if (g.game_running != 1) return;
     // A key pressed and released within one frame still counts as held once.
     auto down = [&](engine::Key k) { return in.held(k) || in.pressed(k); };
     using engine::Key;
@@ -73,26 +71,27 @@ void player_step(engine::World& w, engine::Object& o) {
     }
     if (down(Key::ctrl)) grab(g, p);
     if (in.released(Key::space)) drop_dynamite(g, p);
-    if (g.k_levelobject->step) g.k_levelobject->step(w, o);
 }
 
 // A left click released over a player drops that player's dynamite.
 void player_released(engine::World& w, engine::Object& o, engine::Button b) {
-    Game& g = game_of(w);
+    Cave& g = game_of(w);
     if (b == engine::Button::left && g.game_running == 1 && pointer_over(g, o)) drop_dynamite(g, thing_of(o));
 }
 
+namespace {
+
 // ---- pads ------------------------------------------------------------
 
-const PadKind* pad_of(const engine::Kind& k) {
+const PadKind* pad_of(const Cave& g, const engine::Kind& k) {
     for (const PadKind& p : pad_kinds)
-        if (p.name == k.name) return &p;
+        if (g.*p.kind == &k) return &p;
     return nullptr;
 }
 
-void pad_create(engine::World&, engine::Object& o) {
+void pad_create(engine::World& w, engine::Object& o) {
     Thing& t = thing_of(o);
-    const PadKind* pad = pad_of(*o.kind);
+    const PadKind* pad = pad_of(game_of(w), *o.kind);
     // The pad's direction is kept in move_x, move_y; the family's own is up.
     t.move_x = pad ? pad->dx : 0;
     t.move_y = pad ? pad->dy : -1;
@@ -118,16 +117,16 @@ void pad_overlap(engine::World& w, engine::Object& self, engine::Object& other) 
 // one, so only the first of them takes the press.
 void pad_pressed(engine::World& w, engine::Object& self, engine::Button b) {
     if (b != engine::Button::left) return;
-    Game& g = game_of(w);
-    const GameKind& pads = g.kind_ref("o_pl_parent");
+    Cave& g = game_of(w);
+    const GameKind& pads = *g.k_pads;
     for (engine::Object* o : g.objects_of(pads)) {
         if (o == &self) break;
         if (o->x == self.x && o->y == self.y) return;
     }
     const float x = self.x, y = self.y;
-    g.make(g.kind_ref("o_pl_click"), x, y);
+    g.make(*g.k_click, x, y);
     g.play_sound("click");
-    const GameKind& dbl = g.kind_ref("o_pl_doubleclick");
+    const GameKind& dbl = *g.k_double_click;
     for (engine::Object* o : g.objects_of(dbl)) {
         if (o->x != x || o->y != y) continue;
         g.remove(*o);
@@ -140,23 +139,23 @@ void pad_pressed(engine::World& w, engine::Object& self, engine::Button b) {
 void marker_create(engine::World&, engine::Object& o) { o.xscale = o.yscale = 0.8f; }
 
 void click_overlap(engine::World& w, engine::Object& self, engine::Object& other) {
-    Game& g = game_of(w);
+    Cave& g = game_of(w);
     if (other.kind == g.k_player) {
         g.remove(self);
         drop_dynamite(g, thing_of(other));
-    } else if (other.kind->name == "o_pl_click") {
+    } else if (other.kind == g.k_click) {
         // Two clicks on one pad: the first of the pair becomes a double click.
-        g.make(g.kind_ref("o_pl_doubleclick"), self.x, self.y);
+        g.make(*g.k_double_click, self.x, self.y);
         g.remove(self);
     }
 }
 
 void doubleclick_overlap(engine::World& w, engine::Object& self, engine::Object& other) {
-    Game& g = game_of(w);
+    Cave& g = game_of(w);
     if (other.kind == g.k_player) {
         g.remove(self);
         drop_dynamite(g, thing_of(other));
-    } else if (other.kind->name == "o_pl_click") {
+    } else if (other.kind == g.k_click) {
         remove_pads_at(g, self.x, self.y);
         g.remove(other);
         g.remove(self);
@@ -188,9 +187,9 @@ void button_dynamite_released(engine::World& w, engine::Object&, engine::Button 
 
 }  // namespace
 
-void drop_dynamite(Game& g, Thing& p) {
+void drop_dynamite(Cave& g, Thing& p) {
     if (g.player_dynamite <= 0) return;
-    const GameKind& lit = g.kind_ref("o_dynamite_lit");
+    const GameKind& lit = *g.k_dynamite_lit;
     for (engine::Object* o : g.objects_of(lit))
         if (g.overlaps(*o, p)) return;  // still standing on the last stick
     --g.player_dynamite;
@@ -206,11 +205,11 @@ void drop_dynamite(Game& g, Thing& p) {
     g.play_sound("dynamite_lit");
 }
 
-void every_player_drops_dynamite(Game& g) {
+void every_player_drops_dynamite(Cave& g) {
     for (engine::Object* o : g.objects_of(*g.k_player)) drop_dynamite(g, thing_of(*o));
 }
 
-void give_intent(Game& g, int x, int y) {
+void give_intent(Cave& g, int x, int y) {
     for (engine::Object* o : g.objects_of(*g.k_player)) {
         Thing& p = thing_of(*o);
         p.try_move_x = x;
@@ -218,85 +217,39 @@ void give_intent(Game& g, int x, int y) {
     }
 }
 
-void remove_pads_at(Game& g, float x, float y) {
-    for (engine::Object* o : g.objects_of(g.kind_ref("o_pl_parent")))
+void remove_pads_at(Cave& g, float x, float y) {
+    for (engine::Object* o : g.objects_of(*g.k_pads))
         if (o->x == x && o->y == y) g.remove(*o);
 }
 
-void install_player_input(Game& g) {
-    GameKind& player = g.kind_for_install("o_player");
-    player.step = player_step;
-    player.global_released = player_released;
+namespace {
 
-    GameKind family;
-    family.name = "o_pl_parent";
-    family.picture = "pl_arrow";
-    family.create = pad_create;
-    family.overlap = pad_overlap;
-    family.overlap_families = {g.k_player};
-    family.pointer_pressed = pad_pressed;
-    family.tile = engine::Colour{250, 220, 60, 200};
-    family.label = "^";
-    const GameKind& parent = g.add_kind(family);
-    for (const PadKind& p : pad_kinds) {
-        GameKind pad;
-        pad.name = p.name;
-        pad.parent = &parent;
-        g.add_kind(pad);
-    }
-
-    GameKind click;
-    click.name = "o_pl_click";
-    click.picture = "pl_click";
-    click.create = marker_create;
-    click.overlap = click_overlap;
-    click.tile = engine::Colour{255, 120, 40, 160};
-    click.label = "o";
-    GameKind& click_kind = g.add_kind(click);
+// The pads and what the pointer path lays on them, the pointer bars and the
+// dynamite button.
+constexpr SceneKindRow input_kinds[] = {
+    {.kind = {.name = "o_pl_parent", .picture = "pl_arrow", .create = pad_create, .pointer_pressed = pad_pressed,
+              .overlap = pad_overlap},
+     .tile = {250, 220, 60, 200}, .label = "^", .meets = {"o_player"}},
+    {.kind = {.name = "o_pl_up"}, .parent = "o_pl_parent"},
+    {.kind = {.name = "o_pl_right"}, .parent = "o_pl_parent"},
+    {.kind = {.name = "o_pl_down"}, .parent = "o_pl_parent"},
+    {.kind = {.name = "o_pl_left"}, .parent = "o_pl_parent"},
     // A marker meets the player, and a second click on its pad.
-    click_kind.overlap_families = {g.k_player, &click_kind};
+    {.kind = {.name = "o_pl_click", .picture = "pl_click", .create = marker_create, .overlap = click_overlap},
+     .tile = {255, 120, 40, 160}, .label = "o", .meets = {"o_player", "o_pl_click"}},
+    {.kind = {.name = "o_pl_doubleclick", .picture = "pl_doubleclick", .create = marker_create,
+              .overlap = doubleclick_overlap},
+     .tile = {255, 60, 40, 160}, .label = "oo", .meets = {"o_player", "o_pl_click"}},
+    {.kind = {.name = "o_mouse_h", .picture = "mouse_h", .step = bar_step, .overlap = bar_h_overlap},
+     .tile = {255, 255, 255, 90}, .picture_width = 96, .picture_height = 4, .meets = {"o_player"}},
+    {.kind = {.name = "o_mouse_v", .picture = "mouse_v", .step = bar_step, .overlap = bar_v_overlap},
+     .tile = {255, 255, 255, 90}, .picture_width = 4, .picture_height = 96, .meets = {"o_player"}},
+    {.kind = {.name = "o_button_dynamite", .picture = "button_dynamite", .pointer_released = button_dynamite_released},
+     .tile = {200, 30, 30, 255}, .label = "TNT", .picture_width = 64, .picture_height = 32},
+};
 
-    GameKind dbl;
-    dbl.name = "o_pl_doubleclick";
-    dbl.picture = "pl_doubleclick";
-    dbl.create = marker_create;
-    dbl.overlap = doubleclick_overlap;
-    dbl.tile = engine::Colour{255, 60, 40, 160};
-    dbl.label = "oo";
-    dbl.overlap_families = {g.k_player, &click_kind};
-    g.add_kind(dbl);
+}  // namespace
 
-    GameKind bar_h;
-    bar_h.name = "o_mouse_h";
-    bar_h.picture = "mouse_h";
-    bar_h.step = bar_step;
-    bar_h.overlap = bar_h_overlap;
-    bar_h.overlap_families = {g.k_player};
-    bar_h.tile = engine::Colour{255, 255, 255, 90};
-    bar_h.picture_width = 96;
-    bar_h.picture_height = 4;
-    g.add_kind(bar_h);
-
-    GameKind bar_v;
-    bar_v.name = "o_mouse_v";
-    bar_v.picture = "mouse_v";
-    bar_v.step = bar_step;
-    bar_v.overlap = bar_v_overlap;
-    bar_v.overlap_families = {g.k_player};
-    bar_v.tile = engine::Colour{255, 255, 255, 90};
-    bar_v.picture_width = 4;
-    bar_v.picture_height = 96;
-    g.add_kind(bar_v);
-
-    GameKind button;
-    button.name = "o_button_dynamite";
-    button.picture = "button_dynamite";
-    button.pointer_released = button_dynamite_released;
-    button.tile = engine::Colour{200, 30, 30, 255};
-    button.label = "TNT";
-    button.picture_width = 64;
-    button.picture_height = 32;
-    g.add_kind(button);
-}
+void install_player_input(Cave& g) { g.add_scene_kinds(input_kinds); }
 
 }  // namespace game

@@ -2,19 +2,19 @@
 // keys), and the closed exit that opens once the gem target is met. The
 // kinds' values are rows of the catalogue; doors have no behaviour of their
 // own (the player's door rule passes them).
-#include "core/game.h"
+#include "core/cave.h"
 #include "player/player.h"
 
 namespace game {
 
-void take_gem_points(Game& g, const Thing& taken) {
+void take_gem_points(Cave& g, const Thing& taken) {
     g.emeraldscore -= taken.emeraldvalue;
     if (g.emeraldscore < 0) g.emeraldscore = 0;
     g.emeraldscore_hard -= taken.emeraldvalue;
     if (g.emeraldscore_hard < 0) g.emeraldscore_hard = 0;
 }
 
-void collect_effect(Game& g, Typus typus, std::string_view colour) {
+void collect_effect(Cave& g, Typus typus, std::string_view colour) {
     if (typus == "dynamite") {
         ++g.player_dynamite;
     } else if (typus == "coin time") {
@@ -51,21 +51,15 @@ std::string_view taking_sound(Typus typus, std::string_view colour) {
     return {};
 }
 
-namespace {
-
 // Timer 1 of a closed exit is set by the tick's visit once the gem target is
 // met; one frame later the exit stands open in place, keeping its cell and
 // every other value.
-void exit_timer(Game& g, Thing& t, int timer) {
+void exit_timer(Cave& g, Thing& t, int timer) {
     if (timer != 1 || t.typus != "exit_closed") return;
-    g.turn_into(t, g.kind_ref("o_exit_open"));
+    g.turn_into(t, *g.k_exit_open);
     t.collectable = 1;
     t.typus = "exit";
     g.play_sound("exit_open");
 }
-
-}  // namespace
-
-void install_pickups(Game& g) { g.kind_for_install("o_exit").on_timer = exit_timer; }
 
 }  // namespace game

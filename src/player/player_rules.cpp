@@ -4,7 +4,7 @@
 // ends the level with its star results and abandons the rest of the tick.
 // Also the player's removal step: losing a player while play runs starts the
 // level again.
-#include "core/game.h"
+#include "core/cave.h"
 #include "core/tick.h"
 #include "player/player.h"
 
@@ -16,7 +16,7 @@ constexpr int first_level_map = 1;
 
 bool can_take(const Thing* t) { return t && t->collectable == 1; }
 
-bool holds_key_for(const Game& g, std::string_view colour) {
+bool holds_key_for(const Cave& g, std::string_view colour) {
     if (colour == "red") return g.player_key_red > 0;
     if (colour == "green") return g.player_key_green > 0;
     if (colour == "blue") return g.player_key_blue > 0;
@@ -27,7 +27,7 @@ bool holds_key_for(const Game& g, std::string_view colour) {
 // The three star results, then back to the level map the level was entered
 // from. Stars not earned are left as they are: the map clears them.
 void complete_level(Visit& v) {
-    Game& g = v.g;
+    Cave& g = v.g;
     g.level_stars_earned = 1;
     g.level_star1 = 1;
     if (g.emeraldscore_hard == 0) {
@@ -51,7 +51,7 @@ void complete_level(Visit& v) {
 // are switched, and a pushable neighbour in that direction gets its travel
 // (the drift sections carry it out).
 void act_on_blocked(Visit& v, Thing* target, int tx, int ty) {
-    Game& g = v.g;
+    Cave& g = v.g;
     if (target && target->typus == "alienwheel") g.set_timer(*target, 1, 1);
     if (target && target->typus == "machine") {
         g.set_timer(*target, 1, 1);
@@ -76,7 +76,7 @@ void act_on_blocked(Visit& v, Thing* target, int tx, int ty) {
 }  // namespace
 
 void rule_player(Visit& v) {
-    Game& g = v.g;
+    Cave& g = v.g;
     Thing& p = *v.e;
     const std::int64_t px = v.c, py = v.r;
 
@@ -155,16 +155,10 @@ void rule_player(Visit& v) {
     act_on_blocked(v, e, tx, ty);
 }
 
-namespace {
-
-void player_removed(Game& g, Thing&) {
+void player_removed(Cave& g, Thing&) {
     if (g.game_running != 1) return;
     g.play_sound("die");
     g.restart_scene();
 }
-
-}  // namespace
-
-void install_player_movement(Game& g) { g.kind_for_install("o_player").on_remove = player_removed; }
 
 }  // namespace game

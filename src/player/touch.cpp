@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/game.h"
+#include "core/cave.h"
 #include "player/player.h"
 
 namespace game {
@@ -41,7 +41,7 @@ void controller_create(engine::World&, engine::Object& o) {
     end_swipe(t);
 }
 
-bool over_controller(const Game& g, const Thing& t) {
+bool over_controller(const Cave& g, const Thing& t) {
     const float half = controller_size / 2.0f;
     const float px = static_cast<float>(g.input().pointer_x()), py = static_cast<float>(g.input().pointer_y());
     return px >= t.x - half && px < t.x + half && py >= t.y - half && py < t.y + half;
@@ -50,7 +50,7 @@ bool over_controller(const Game& g, const Thing& t) {
 // Eight sectors without a dead zone: straight only where the pointer is more
 // than twice as far off on one axis as on the other; the borders belong to
 // the diagonals, and the exact centre gives (+1, +1).
-void joystick(Game& g, Thing& t) {
+void joystick(Cave& g, Thing& t) {
     const int cx = static_cast<int>(t.x), cy = static_cast<int>(t.y);
     const int px = g.input().pointer_x(), py = g.input().pointer_y();
     const int ax = std::abs(px - cx), ay = std::abs(py - cy);
@@ -65,7 +65,7 @@ void joystick(Game& g, Thing& t) {
 // walk back from P toward A, alternately horizontal and vertical, and lay a
 // pad on every position they reach except P itself, pointing toward P; the
 // last pass reaches A and replaces whatever pads lay there.
-void lay_stretch(Game& g, int ax, int ay, int px, int py) {
+void lay_stretch(Cave& g, int ax, int ay, int px, int py) {
     int rx = (px - ax) / cell_size, ry = (py - ay) / cell_size;
     bool horizontal = true;
     // Only the last pass lays a pad at A; whatever lay there goes first.
@@ -75,16 +75,16 @@ void lay_stretch(Game& g, int ax, int ay, int px, int py) {
         else ry -= sign(ry);
         horizontal = !horizontal;
         const int qx = ax + rx * cell_size, qy = ay + ry * cell_size;
-        std::string_view kind;
-        if (qx > px) kind = "o_pl_left";
-        else if (qx < px) kind = "o_pl_right";
-        if (qy > py) kind = "o_pl_up";
-        else if (qy < py) kind = "o_pl_down";
-        if (qx != px || qy != py) g.make(g.kind_ref(kind), static_cast<float>(qx), static_cast<float>(qy));
+        const GameKind* kind = nullptr;
+        if (qx > px) kind = g.k_pad_left;
+        else if (qx < px) kind = g.k_pad_right;
+        if (qy > py) kind = g.k_pad_up;
+        else if (qy < py) kind = g.k_pad_down;
+        if (qx != px || qy != py) g.make(*kind, static_cast<float>(qx), static_cast<float>(qy));
     }
 }
 
-void swipe(Game& g, SceneThing& t) {
+void swipe(Cave& g, SceneThing& t) {
     const int px = snap(g.input().pointer_x()), py = snap(g.input().pointer_y());
     if (t.my_swipe_pos_x == -1 && t.my_swipe_pos_y == -1) {
         t.my_swipe_pos_x = px;
@@ -100,7 +100,7 @@ void swipe(Game& g, SceneThing& t) {
 }
 
 void controller_step(engine::World& w, engine::Object& o) {
-    Game& g = game_of(w);
+    Cave& g = game_of(w);
     SceneThing& t = thing_of(o);
     if (!g.input().button_held(engine::Button::left)) return;
     if (over_controller(g, t)) joystick(g, t);
@@ -109,9 +109,9 @@ void controller_step(engine::World& w, engine::Object& o) {
 
 }  // namespace
 
-bool joystick_held(Game& g) {
+bool joystick_held(Cave& g) {
     if (!g.input().button_held(engine::Button::left)) return false;
-    const GameKind* controller = g.kind("o_touch_controller");
+    const GameKind* controller = g.k_touch_controller;
     if (!controller) return false;
     for (engine::Object* o : g.objects_of(*controller))
         if (o->active && over_controller(g, thing_of(*o))) return true;
@@ -123,13 +123,13 @@ namespace {
 // Releasing the left button ends the swipe; releasing the right one clears
 // every pad and click marker of the scene.
 void controller_released(engine::World& w, engine::Object& o, engine::Button b) {
-    Game& g = game_of(w);
+    Cave& g = game_of(w);
     if (b == engine::Button::left) {
         end_swipe(thing_of(o));
         return;
     }
-    for (std::string_view name : {"o_pl_parent", "o_pl_click", "o_pl_doubleclick"})
-        for (engine::Object* m : g.objects_of(g.kind_ref(name))) g.remove(*m);
+    for (const GameKind* markers : {g.k_pads, g.k_click, g.k_double_click})
+        for (engine::Object* m : g.objects_of(*markers)) g.remove(*m);
 }
 
 void controller_draw(engine::World& w, engine::Object& o) {
@@ -168,13 +168,13 @@ void marker_timer(engine::World&, engine::Object& o, int timer) {
 
 }  // namespace
 
-bool on_touch_system(const Game& g) {
+bool on_touch_system(const Cave& g) {
     std::string os = g.os_name();
     for (char& c : os) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return os == "android";
 }
 
-void place_touch_controls(Game& g) {
+void place_touch_controls(Cave& g) {
     const GameKind& controller = g.kind_ref("o_touch_controller");
     if (!on_touch_system(g) || g.count_of(controller) > 0) return;
     const float margin = 8, half = controller_size / 2.0f;
@@ -182,30 +182,19 @@ void place_touch_controls(Game& g) {
     g.make(g.kind_ref("o_fingerprint"), 0, 0);
 }
 
-void install_touch(Game& g) {
-    GameKind controller;
-    controller.name = "o_touch_controller";
-    controller.picture = "touch_controller";
-    controller.create = controller_create;
-    controller.step = controller_step;
-    controller.global_released = controller_released;
-    controller.draw = controller_draw;
-    controller.tile = engine::Colour{255, 255, 255, 60};
-    controller.label = "stick";
-    controller.picture_width = controller_size;
-    controller.picture_height = controller_size;
-    g.add_kind(controller);
+namespace {
 
-    GameKind marker;
-    marker.name = "o_fingerprint";
-    marker.picture = "fingerprint";
-    marker.create = marker_create;
-    marker.step = marker_step;
-    marker.timer = marker_timer;
-    marker.tile = engine::Colour{255, 255, 255, 120};
-    marker.picture_width = marker_size;
-    marker.picture_height = marker_size;
-    g.add_kind(marker);
-}
+constexpr SceneKindRow touch_kinds[] = {
+    {.kind = {.name = "o_touch_controller", .picture = "touch_controller", .create = controller_create,
+              .step = controller_step, .draw = controller_draw, .global_released = controller_released},
+     .tile = {255, 255, 255, 60}, .label = "stick", .picture_width = controller_size, .picture_height = controller_size},
+    {.kind = {.name = "o_fingerprint", .picture = "fingerprint", .create = marker_create, .step = marker_step,
+              .timer = marker_timer},
+     .tile = {255, 255, 255, 120}, .picture_width = marker_size, .picture_height = marker_size},
+};
+
+}  // namespace
+
+void install_touch(Cave& g) { g.add_scene_kinds(touch_kinds); }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_file.h"
 
 namespace {

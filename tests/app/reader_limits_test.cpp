@@ -11,7 +11,7 @@
 #include "app/options.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/scene_file.h"
 #include "editor/editor.h"
 #include "support/fixture.h"

@@ -11,7 +11,7 @@
 #include "art/gallery.h"
 #include "art/image.h"
 #include "art/look.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "support/fixture.h"
 #include "support/source_scan.h"
 

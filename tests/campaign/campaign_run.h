@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game.h"
+#include "session/game.h"
 
 namespace campaign_test {
 

@@ -8,7 +8,6 @@
 #include <set>
 
 #include "campaign/campaign.h"
-#include "campaign/comforts.h"
 #include "campaign/campaign_run.h"
 #include "campaign/recording_canvas.h"
 #include "campaign/text_effect.h"
@@ -22,7 +21,7 @@ std::vector<TextRecorder::Text> hint_texts(fixture::Scene& s) {
     TextRecorder canvas;
     s->render(canvas);
     std::vector<TextRecorder::Text> out;
-    const auto& card = s->comforts->card_lines;  // the level card over the first frames
+    const auto& card = s->card.lines;  // the level card over the first frames
     for (const auto& t : canvas.texts)
         if (t.text.find("Level") == std::string::npos && t.text.find("exit@") == std::string::npos &&
             t.text.find("time:") == std::string::npos && std::find(card.begin(), card.end(), t.text) == card.end())

@@ -12,7 +12,6 @@
 #include "app/runner.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_run.h"
-#include "campaign/comforts.h"
 #include "campaign/recording_canvas.h"
 #include "campaign/save_container.h"
 #include "campaign/value_list.h"

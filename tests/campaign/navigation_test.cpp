@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "campaign/campaign.h"
-#include "campaign/comforts.h"
 #include "campaign/campaign_run.h"
 #include "campaign/recording_canvas.h"
-#include "core/game.h"
+#include "session/game.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "campaign/comforts.h"
 #include "campaign/recording_canvas.h"
 #include "core/level_hash.h"
 #include "player/caves.h"
@@ -142,11 +141,11 @@ TEST(QuitQuestion, StartsOnStaySoThatEnterKeepsTheGame) {
     fixture::Scene map("scene m\nsize 6 3\nset enter_level_map 1\nmap\n######\n#    #\n######\nend\n");
     map.frames(2);
     tap(map, Key::escape);
-    ASSERT_EQ(map->comforts->page, game::Comforts::Page::quit);
-    EXPECT_EQ(game::menu_lines(map.game())[static_cast<std::size_t>(map->comforts->choice)], "Stay");
+    ASSERT_EQ(map->menu.page, game::PauseMenu::Page::quit);
+    EXPECT_EQ(game::menu_lines(map.game())[static_cast<std::size_t>(map->menu.choice)], "Stay");
     tap(map, Key::enter);
     EXPECT_FALSE(map->quit_requested());
-    EXPECT_EQ(map->comforts->page, game::Comforts::Page::closed);
+    EXPECT_EQ(map->menu.page, game::PauseMenu::Page::closed);
     tap(map, Key::escape);
     tap(map, Key::up);
     tap(map, Key::enter);
@@ -157,13 +156,13 @@ TEST(LevelCard, ShowsOverTheFirstFramesWithoutHoldingTheClock) {
     fixture::Scene carded(corridor), dismissed(corridor);
     tap(dismissed, Key::f2);  // any key takes the card away
     carded.frames(1);
-    EXPECT_GE(carded->comforts->card_until, 0);
-    EXPECT_EQ(dismissed->comforts->card_until, -1);
-    ASSERT_FALSE(carded->comforts->card_lines.empty());
-    EXPECT_NE(carded->comforts->card_lines[0].find(carded->scene().name), std::string::npos);
+    EXPECT_GE(carded->card.until, 0);
+    EXPECT_EQ(dismissed->card.until, -1);
+    ASSERT_FALSE(carded->card.lines.empty());
+    EXPECT_NE(carded->card.lines[0].find(carded->scene().name), std::string::npos);
     carded.frames(150);
     dismissed.frames(150);
-    EXPECT_EQ(carded->comforts->card_until, -1);  // gone after two seconds
+    EXPECT_EQ(carded->card.until, -1);  // gone after two seconds
     EXPECT_EQ(carded->ticks_in_visit, dismissed->ticks_in_visit);
     EXPECT_EQ(carded->level_time, dismissed->level_time);
 }
@@ -184,7 +183,7 @@ TEST(LevelCard, NamesTheTitleAndEachTargetInWords) {
     for (const Case& c : cases) {
         std::string text = caves::scene({"#######", "#P    #", "#######"}, c.extra);
         fixture::Scene s(text);
-        const auto& lines = s->comforts->card_lines;
+        const auto& lines = s->card.lines;
         ASSERT_EQ(lines.size(), 3u) << c.extra;
         EXPECT_TRUE(lines[0].ends_with(c.lines[0])) << lines[0];
         EXPECT_EQ(lines[1], c.lines[1]);
@@ -209,7 +208,7 @@ TEST(LevelCard, StandsOverTheEdgeThatHidesTheLeastPlay) {
     };
     for (const Case& c : cases) {
         fixture::Scene s(caves::scene(c.rows));
-        EXPECT_EQ(s->comforts->card_top, c.top) << caves::scene(c.rows);
+        EXPECT_EQ(s->card.top, c.top) << caves::scene(c.rows);
     }
 }
 
@@ -295,13 +294,13 @@ TEST(SettingsPage, TheMusicsVolumeIsItsOwnAndEachLineSaysWhatItDoes) {
     s->sounds.clear();
     tap(s, Key::right);
     tap(s, Key::right);
-    EXPECT_EQ(s->comforts->settings.music_volume, 80);
-    EXPECT_EQ(s->comforts->settings.volume, 80);
+    EXPECT_EQ(s->settings.music_volume, 80);
+    EXPECT_EQ(s->settings.volume, 80);
     EXPECT_EQ(heard.music_volume, 80);
     EXPECT_EQ(heard.volume, 80);
     tap(s, Key::up);
     tap(s, Key::left);
-    EXPECT_EQ(s->comforts->settings.volume, 70);
+    EXPECT_EQ(s->settings.volume, 70);
     EXPECT_EQ(heard.volume, 70);
     EXPECT_EQ(heard.music_volume, 80);
     EXPECT_TRUE(has(drawn_texts(s), "The sound effects' loudness: Left and Right"));
@@ -322,22 +321,22 @@ TEST(SettingsPage, AChosenKeyIsAddedOrRemovedAndTheDefaultsComeBack) {
         tap(s, k);
     };
     choose_key(Key::j);
-    EXPECT_EQ(s->comforts->settings.keys[0], (std::vector<std::string>{"left", "a", "j"}));
+    EXPECT_EQ(s->settings.keys[0], (std::vector<std::string>{"left", "a", "j"}));
     for (Key k : {Key::left, Key::a, Key::j}) EXPECT_EQ(s->key_bindings()[static_cast<std::size_t>(k)], Key::left);
     choose_key(Key::a);
-    EXPECT_EQ(s->comforts->settings.keys[0], (std::vector<std::string>{"left", "j"}));
+    EXPECT_EQ(s->settings.keys[0], (std::vector<std::string>{"left", "j"}));
     EXPECT_NE(s->key_bindings()[static_cast<std::size_t>(Key::a)], Key::left);
     // A key of another input moves over to this one.
     choose_key(Key::d);
-    EXPECT_EQ(s->comforts->settings.keys[0], (std::vector<std::string>{"left", "j", "d"}));
-    EXPECT_EQ(s->comforts->settings.keys[1], (std::vector<std::string>{"right"}));
+    EXPECT_EQ(s->settings.keys[0], (std::vector<std::string>{"left", "j", "d"}));
+    EXPECT_EQ(s->settings.keys[1], (std::vector<std::string>{"right"}));
     tap(s, Key::down);  // "Key right", and on down to "Reset to defaults"
     for (int i = 6; i < 17; ++i) tap(s, Key::down);
     ASSERT_TRUE(has(drawn_texts(s), "Every setting back as it was at first"));
     tap(s, Key::enter);
     game::Settings expected = game::default_settings();
-    expected.last_map = s->comforts->settings.last_map;
-    EXPECT_EQ(s->comforts->settings, expected);
+    expected.last_map = s->settings.last_map;
+    EXPECT_EQ(s->settings, expected);
     EXPECT_EQ(s->key_bindings()[static_cast<std::size_t>(Key::a)], Key::left);
     EXPECT_EQ(s->key_bindings()[static_cast<std::size_t>(Key::j)], Key::j);
 }
@@ -355,7 +354,7 @@ TEST(SettingsPage, AShortSceneScrollsThePageToTheChosenLine) {
     for (std::size_t line = 0; line < lines; ++line) {
         campaign_test::RecordingCanvas canvas;
         s->render(canvas);
-        ASSERT_EQ(s->comforts->choice, static_cast<int>(line));
+        ASSERT_EQ(s->menu.choice, static_cast<int>(line));
         // The page's lines, centred on the scene; the help line is blue.
         std::vector<float> ys;
         const float middle = static_cast<float>(s->scene_width()) / 2;
@@ -370,7 +369,7 @@ TEST(SettingsPage, AShortSceneScrollsThePageToTheChosenLine) {
         EXPECT_EQ(chosen_drawn, 1) << line;
         tap(s, Key::down);
     }
-    EXPECT_EQ(s->comforts->choice, 0);  // round to the top again
+    EXPECT_EQ(s->menu.choice, 0);  // round to the top again
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "app/level_check.h"
 #include "campaign/roster.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "support/fixture.h"
 #include "platform/data_dirs.h"
 

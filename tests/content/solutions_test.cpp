@@ -23,7 +23,7 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "campaign/roster.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "support/fixture.h"
 #include "platform/data_dirs.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue.h"
-#include "core/game.h"
+#include "session/game.h"
 
 namespace {
 

@@ -46,7 +46,7 @@ TEST(FieldLists, EveryGlobalIsDumpedHashedAndSettable) {
         EXPECT_EQ(game::dump_state(g)["globals"][std::string(name)], changed);
         EXPECT_NE(game::state_hash(g), hash);
         EXPECT_NE(game::level_state_hash(g), level_hash);
-        EXPECT_EQ(game::check_setting(name, "4"), "");
+        EXPECT_EQ(game::check_setting(g, name, "4"), "");
         game::apply_setting(g, name, "4");
         EXPECT_EQ(g.*member, 4);
     };

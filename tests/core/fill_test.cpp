@@ -62,6 +62,8 @@ struct SharedCell {
     const char* in_cell;
     std::size_t growing_left;
 };
+std::string describe(const SharedCell& c) { return std::string(c.first) + " then " + c.second; }
+void PrintTo(const SharedCell& c, std::ostream* os) { *os << describe(c); }
 
 class SharedCellTest : public testing::TestWithParam<SharedCell> {};
 
@@ -82,7 +84,8 @@ TEST_P(SharedCellTest, AGrowingContainerInACellAlreadyClaimedIsRemoved) {
 INSTANTIATE_TEST_SUITE_P(Fill, SharedCellTest,
                          testing::Values(SharedCell{"o_ice", "o_growing_container", "o_ice", 0},
                                          SharedCell{"o_ice_rock", "o_growing_container", "o_ice_rock", 0},
-                                         SharedCell{"o_magic_wall", "o_growing_container", "o_magic_wall", 0}));
+                                         SharedCell{"o_magic_wall", "o_growing_container", "o_magic_wall", 0}),
+                         fixture::described);
 
 TEST(Fill, AGrowingContainerPlacedBeforeAnIceBlockCapturesIt) {
     fixture::Scene s(

@@ -2,7 +2,7 @@
 // message with its line number for every kind of bad input.
 #include <gtest/gtest.h>
 
-#include "core/game.h"
+#include "session/game.h"
 #include "core/fields.h"
 #include "core/scene_file.h"
 #include "support/fixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 
@@ -31,6 +31,7 @@ struct Death {
     Cause cause;
     std::vector<std::string> block;  // rows 2 to 4 of the cave afterwards
 };
+void PrintTo(const Death& c, std::ostream* os) { *os << c.name; }
 
 class DeathTest : public testing::TestWithParam<Death> {};
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 
@@ -24,6 +24,7 @@ struct Track {
     int col, row;       // the creature's starting cell
     std::vector<Place> want;
 };
+void PrintTo(const Track& c, std::ostream* os) { *os << c.name; }
 
 class TrackTest : public testing::TestWithParam<Track> {};
 
@@ -86,6 +87,7 @@ struct Chase {
     int to_col, to_row;
     int rest;  // as the step set it
 };
+void PrintTo(const Chase& c, std::ostream* os) { *os << c.name; }
 
 class ChaseTest : public testing::TestWithParam<Chase> {};
 

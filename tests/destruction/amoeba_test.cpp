@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/random.h"
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "destruction/blast.h"
-#include "physics/shaft.h"
+#include "support/shaft.h"
 #include "platform/sdl/offscreen.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // the lit stick's poll, fuse and pictures.
 #include <gtest/gtest.h>
 
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 
@@ -25,6 +25,7 @@ struct Impact {
     std::vector<std::string> rows;  // the subject goes to (2, 3)
     int frames_to_blast;            // from the frame of the tick that sets it off
 };
+void PrintTo(const Impact& c, std::ostream* os) { *os << c.name; }
 
 class ImpactTest : public testing::TestWithParam<Impact> {};
 

@@ -4,7 +4,7 @@
 // nothing.
 #include <gtest/gtest.h>
 
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "app/input_script.h"
 #include "app/options.h"
 #include "app/runner.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "editor/editor.h"
 #include "editor/state.h"
 #include "support/fixture.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "creatures/creatures.h"
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 

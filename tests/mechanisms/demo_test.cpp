@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mechanisms/mechanisms.h"
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // longer marked acted, without the kill handler and with nothing left.
 #include <gtest/gtest.h>
 
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 
@@ -73,6 +73,7 @@ struct Swallowed {
     int mark;       // the acted mark it arrives with
     bool carries;   // a ghost carrying a diamond
 };
+void PrintTo(const Swallowed& c, std::ostream* os) { *os << c.name; }
 
 class LavaTakes : public testing::TestWithParam<Swallowed> {};
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 
@@ -146,6 +146,7 @@ struct Carried {
     char on_top;
     bool moves;
 };
+void PrintTo(const Carried& c, std::ostream* os) { *os << c.name; }
 
 class ConveyorLoad : public testing::TestWithParam<Carried> {};
 
@@ -172,6 +173,7 @@ struct Copy {
     int lever_state;
     const char* want_below;
 };
+void PrintTo(const Copy& c, std::ostream* os) { *os << c.name; }
 
 class Replicator : public testing::TestWithParam<Copy> {};
 

@@ -10,7 +10,7 @@
 
 #include "core/dump.h"
 #include "mechanisms/mechanisms.h"
-#include "physics/shaft.h"
+#include "support/shaft.h"
 
 namespace {
 

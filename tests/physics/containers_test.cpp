@@ -3,7 +3,7 @@
 
 #include "core/controller.h"
 #include "core/tick.h"
-#include "shaft.h"
+#include "support/shaft.h"
 
 namespace {
 
@@ -50,6 +50,8 @@ struct Chain {
     const char* colour;
     int value;
 };
+std::string describe(const Chain& c) { return std::string(c.start) + " through " + std::to_string(c.walls) + " walls becomes " + c.kind; }
+void PrintTo(const Chain& c, std::ostream* os) { *os << describe(c); }
 
 class ChainTest : public testing::TestWithParam<Chain> {};
 
@@ -85,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(MagicWall, ChainTest,
                                          Chain{"gem_emerald", 1, "gem_diamond", "diamond", 2},
                                          Chain{"gem_diamond", 1, "gem_rubin", "rubin", 4},
                                          Chain{"gem_rubin", 1, "gem_saphire", "saphire", 5},
-                                         Chain{"gem_saphire", 1, "o_rock", "rock", 0}));
+                                         Chain{"gem_saphire", 1, "o_rock", "rock", 0}),
+                         fixture::described);
 
 TEST(MagicWall, WhatFallsInIsLostWhenThereIsNoRoomBelow) {
     const std::vector<std::string> caves[] = {
@@ -237,6 +240,7 @@ struct Growth {
     float rotation;
     int dc, dr;  // 0, 0: never grows
 };
+void PrintTo(const Growth& c, std::ostream* os) { *os << c.name; }
 
 class GrowthTest : public testing::TestWithParam<Growth> {};
 

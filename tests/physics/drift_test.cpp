@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tick.h"
-#include "shaft.h"
+#include "support/shaft.h"
 
 namespace {
 
@@ -57,6 +57,7 @@ struct Knock {
     int drift;        // given to the element in column 1
     std::string want;
 };
+void PrintTo(const Knock& c, std::ostream* os) { *os << c.name; }
 
 class KnockTest : public testing::TestWithParam<Knock> {};
 

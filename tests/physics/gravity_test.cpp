@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tick.h"
-#include "shaft.h"
+#include "support/shaft.h"
 
 namespace {
 
@@ -78,6 +78,7 @@ struct Landing {
     int target_timer;         // the target's kill timer afterwards (-1: target gone)
     int faller_timer;
 };
+void PrintTo(const Landing& c, std::ostream* os) { *os << c.name; }
 
 class LandingTest : public testing::TestWithParam<Landing> {};
 

@@ -14,7 +14,7 @@
 
 #include "app/options.h"
 #include "app/runner.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "engine/draw_list.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_owned.h"

@@ -80,6 +80,8 @@ struct GrabCase {
     const char* left_behind;  // the grabbed cell's kind after the grab
     const char* scene_after;  // where the step to the right led
 };
+std::string describe(const GrabCase& c) { return std::string("grab from ") + c.row + " leaves " + c.left_behind; }
+void PrintTo(const GrabCase& c, std::ostream* os) { *os << describe(c); }
 
 class GrabTargetTest : public testing::TestWithParam<GrabCase> {};
 
@@ -103,7 +105,8 @@ TEST_P(GrabTargetTest, AGrabTakesAGemButLeavesAnOpenExitToFinishThrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grab, GrabTargetTest,
-                         testing::Values(GrabCase{"#PX  #", "o_exit_open", "map"}, GrabCase{"#P*  #", "o_empty", "t"}));
+                         testing::Values(GrabCase{"#PX  #", "o_exit_open", "map"}, GrabCase{"#P*  #", "o_empty", "t"}),
+                         fixture::described);
 
 TEST(Grab, CtrlWithAnArrowButNoBarGrabsNothingAndTheStepWaits) {
     fixture::Scene s(scene({"######", "#P*  #", "######"}, "set emeraldscore 3\n"));
@@ -191,6 +194,8 @@ TEST(Dynamite, AClickReleasedBesideThePlayerDropsNothing) {
 struct ButtonCase {
     std::int64_t held, sticks, left;
 };
+std::string describe(const ButtonCase& c) { return std::to_string(c.held) + " held " + std::to_string(c.sticks) + " sticks " + std::to_string(c.left) + " left"; }
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << describe(c); }
 
 class DynamiteButtonTest : public testing::TestWithParam<ButtonCase> {};
 
@@ -208,7 +213,8 @@ TEST_P(DynamiteButtonTest, EveryPlayerDropsAStickWhileTheyLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dynamite, DynamiteButtonTest,
-                         testing::Values(ButtonCase{3, 2, 1}, ButtonCase{1, 1, 0}, ButtonCase{0, 0, 0}));
+                         testing::Values(ButtonCase{3, 2, 1}, ButtonCase{1, 1, 0}, ButtonCase{0, 0, 0}),
+                         fixture::described);
 
 // ---- pads and click markers -------------------------------------------------
 

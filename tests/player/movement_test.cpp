@@ -85,6 +85,7 @@ struct BlockedDiagonal {
     int wheel_c, wheel_r;   // the wheel the intent must act on
     int other_c, other_r;   // a wheel it must leave alone
 };
+void PrintTo(const BlockedDiagonal& c, std::ostream* os) { *os << c.name; }
 
 class BlockedDiagonalTest : public testing::TestWithParam<BlockedDiagonal> {};
 
@@ -183,6 +184,7 @@ struct DoorCase {
     int end_col;         // where the player stands afterwards
     int white_after;
 };
+void PrintTo(const DoorCase& c, std::ostream* os) { *os << c.name; }
 
 class DoorTest : public testing::TestWithParam<DoorCase> {};
 

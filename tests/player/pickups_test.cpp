@@ -48,6 +48,8 @@ TEST(Pickups, DynamiteSticksAreCounted) {
 struct TimeCoin {
     int before, after;
 };
+std::string describe(const TimeCoin& c) { return "time " + std::to_string(c.before) + " becomes " + std::to_string(c.after); }
+void PrintTo(const TimeCoin& c, std::ostream* os) { *os << describe(c); }
 
 class TimeCoinTest : public testing::TestWithParam<TimeCoin> {};
 
@@ -59,7 +61,8 @@ TEST_P(TimeCoinTest, AddsFiveSecondsOnlyWhileTimeIsLeft) {
     EXPECT_EQ(s->level_time, GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pickups, TimeCoinTest, testing::Values(TimeCoin{3, 8}, TimeCoin{-1, -1}));
+INSTANTIATE_TEST_SUITE_P(Pickups, TimeCoinTest, testing::Values(TimeCoin{3, 8}, TimeCoin{-1, -1}),
+                         fixture::described);
 
 TEST(Pickups, SpeedCoinsChangeTheFrameRateByAQuarterOfTheDefault) {
     fixture::Scene s(scene({"#####", "#P+-#", "#####"}, "speed 60\n"));
@@ -129,6 +132,8 @@ struct StarCase {
     std::int64_t hard, time_hard;
     std::int64_t earned, star2, star3;
 };
+std::string describe(const StarCase& c) { return "blue at " + std::to_string(c.hard) + " green for " + std::to_string(c.time_hard) + " earns " + std::to_string(c.earned); }
+void PrintTo(const StarCase& c, std::ostream* os) { *os << describe(c); }
 
 class StarTest : public testing::TestWithParam<StarCase> {};
 
@@ -162,7 +167,8 @@ TEST_P(StarTest, EnteringTheOpenExitGivesTheStarsAndEndsTheTickAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Exit, StarTest,
                          testing::Values(StarCase{0, 0, 2, 1, 0}, StarCase{0, 10, 3, 1, 1}, StarCase{4, 10, 2, 0, 1},
-                                         StarCase{4, 0, 1, 0, 0}));
+                                         StarCase{4, 0, 1, 0, 0}),
+                         fixture::described);
 
 TEST(Exit, WithoutARecordedLevelMapTheWayBackLeadsToTheFirstMap) {
     fixture::Scene s(scene({"#####", "#PX #", "#####"}, "set emeraldscore_hard 9\n"));

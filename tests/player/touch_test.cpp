@@ -25,6 +25,8 @@ struct Stick {
     int dx, dy;  // pointer offset from the centre
     int x, y;    // the intent it gives
 };
+std::string describe(const Stick& c) { return "pointer " + std::to_string(c.dx) + " " + std::to_string(c.dy) + " gives " + std::to_string(c.x) + " " + std::to_string(c.y); }
+void PrintTo(const Stick& c, std::ostream* os) { *os << describe(c); }
 
 class JoystickTest : public testing::TestWithParam<Stick> {};
 
@@ -44,7 +46,8 @@ TEST_P(JoystickTest, ThePointerOffsetFallsIntoOneOfEightSectors) {
 INSTANTIATE_TEST_SUITE_P(Touch, JoystickTest,
                          testing::Values(Stick{40, 10, 1, 0}, Stick{40, 20, 1, 1}, Stick{20, 40, 1, 1}, Stick{10, 40, 0, 1},
                                          Stick{10, -40, 0, -1}, Stick{0, 0, 1, 1}, Stick{-40, -19, -1, 0},
-                                         Stick{-20, 41, 0, 1}, Stick{-20, 40, -1, 1}, Stick{-3, 1, -1, 0}));
+                                         Stick{-20, 41, 0, 1}, Stick{-20, 40, -1, 1}, Stick{-3, 1, -1, 0}),
+                         fixture::described);
 
 // Whichever of the two was placed first, the joystick's intent is the one
 // the player keeps from a frame in which an arrow key is held as well.
@@ -91,6 +94,8 @@ struct SwipeCase {
     int pc, pr;
     std::vector<Pad> laid;
 };
+std::string describe(const SwipeCase& c) { return "swipe to " + std::to_string(c.pc) + " " + std::to_string(c.pr); }
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << describe(c); }
 
 class SwipeTest : public testing::TestWithParam<SwipeCase> {};
 
@@ -119,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         SwipeCase{0, -2, {{0, -1, "o_pl_up"}, {0, -1, "o_pl_up"}, {0, 0, "o_pl_up"}}},
         SwipeCase{1, 1, {{0, 1, "o_pl_right"}, {0, 0, "o_pl_down"}}},
         SwipeCase{1, -1, {{0, -1, "o_pl_right"}, {0, 0, "o_pl_up"}}},
-        SwipeCase{-1, 2, {{0, 2, "o_pl_left"}, {0, 1, "o_pl_down"}, {0, 1, "o_pl_down"}, {0, 0, "o_pl_down"}}}));
+        SwipeCase{-1, 2, {{0, 2, "o_pl_left"}, {0, 1, "o_pl_down"}, {0, 1, "o_pl_down"}, {0, 0, "o_pl_down"}}}),
+                         fixture::described);
 
 TEST(Touch, ATouchBelongsToTheCellUnderIt) {
     const std::pair<int, int> cases[] = {{0, 0}, {15, 0}, {16, 0}, {31, 0}, {32, 32}, {47, 32}, {48, 32}, {63, 32}};
@@ -252,6 +258,10 @@ struct TouchSystemCase {
     bool own_controller;  // the scene places one itself
     std::size_t controllers, markers;
 };
+std::string describe(const TouchSystemCase& c) {
+    return std::string(c.os) + (c.own_controller ? " with its own controller" : "");
+}
+void PrintTo(const TouchSystemCase& c, std::ostream* os) { *os << describe(c); }
 
 class TouchControlsTest : public testing::TestWithParam<TouchSystemCase> {};
 
@@ -277,6 +287,7 @@ TEST_P(TouchControlsTest, ALevelEnteredOnATouchSystemHasTheTouchControls) {
 INSTANTIATE_TEST_SUITE_P(Touch, TouchControlsTest,
                          testing::Values(TouchSystemCase{"android", false, 1, 1}, TouchSystemCase{"Android", false, 1, 1},
                                          TouchSystemCase{"linux", false, 0, 0}, TouchSystemCase{"web", false, 0, 0},
-                                         TouchSystemCase{"android", true, 1, 0}));
+                                         TouchSystemCase{"android", true, 1, 0}),
+                         fixture::described);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Scene fixtures.
 #include "support/fixture.h"
 
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +28,12 @@ std::filesystem::path scratch_dir(std::string_view what, bool emptied) {
     if (emptied) std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+std::string as_test_name(std::string_view description) {
+    std::string name;
+    for (char ch : description) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
 }
 
 std::string level_text(std::string_view file_name) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game.h"
+#include "session/game.h"
 #include "engine/types.h"
 
 namespace fixture {
@@ -20,6 +20,12 @@ namespace fixture {
 // time (the process id is part of its name). Emptied first unless a test
 // asks again for the folder it is filling.
 std::filesystem::path scratch_dir(std::string_view what, bool emptied = true);
+
+// Parameterised tests whose cases carry no name of their own tell them apart
+// by describe(case), which their PrintTo prints too: `described` names each
+// case by it, as a test name (letters and digits, the rest underscores).
+std::string as_test_name(std::string_view description);
+inline constexpr auto described = [](const auto& info) { return as_test_name(describe(info.param)); };
 
 // The text of a scene file shipped in levels/ (empty when it cannot be read,
 // which the Scene built from it reports).

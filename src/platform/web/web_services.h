@@ -4,7 +4,7 @@
 // message box and question (the run shows them over the scene; see
 // set_modal), the browser's clock and the system's name.
 //
-// The music's themes are made in a worker beside the page (music_maker.cpp)
+// The music's themes are made in a worker beside the page (src/app/web_music_maker.cpp)
 // and reach the game as they are ready; a theme asked for before it is
 // there starts once it arrives, the one playing goes on meanwhile.
 #pragma once

@@ -12,12 +12,11 @@
 
 #include "app/options.h"
 #include "app/runner.h"
-#include "campaign/comforts.h"
 #include "support/fixture.h"
 
 namespace {
 
-std::filesystem::path work_dir() { return fixture::scratch_dir("comforts"); }
+std::filesystem::path work_dir() { return fixture::scratch_dir("session"); }
 
 std::filesystem::path write(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
     std::ofstream(dir / name, std::ios::binary) << text;

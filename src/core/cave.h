@@ -1,11 +1,15 @@
-// The one game-state object: the engine world, the globals, the element kinds,
-// the cell grid and the yam-yam templates. Tests make as many games as they
-// like in one process; nothing of a game lives outside this object.
+// The cave: the engine world with the globals, the element kinds, the cell
+// grid, the yam-yam templates and the table of the tick's rule sections. It
+// knows nothing of what is played around it (the level list, menus,
+// recorded runs, the editor: session/game.h), which reaches it only through
+// the world's hooks. A cave stands on its own: the catalogue's kinds and the
+// level controller are in place once it is made, and the subsystems register
+// their rule sections and handlers into it (rules/rules.h). Tests make as
+// many as they like in one process; nothing of a cave lives outside it.
 //
-// Who calls what: the platform backends make a Game, boot it with start() and
-// run frames; the level controller (controller.cpp) fills the grid and runs
-// the tick (tick.cpp); the rule sections of the subsystems read and change
-// the grid through the operations below.
+// Who calls what: the level controller (controller.cpp) fills the grid and
+// runs the tick (tick.cpp); the rule sections read and change the grid
+// through the operations below.
 #pragma once
 
 #include <array>
@@ -20,16 +24,16 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "core/element.h"
 #include "core/globals.h"
 #include "core/kinds.h"
+#include "core/tick.h"
 #include "engine/world.h"
 
 namespace game {
 
 inline constexpr int cell_size = 32;
-
-struct EditorState;  // the level editor's own state (editor/state.h)
 
 // One yam-yam content template: a 3 x 3 block of elements, [column][row].
 struct YamYamTemplate {
@@ -37,12 +41,14 @@ struct YamYamTemplate {
     std::array<std::array<engine::Handle, 3>, 3> grid{};
 };
 
-struct Comforts;  // campaign/comforts.h: menus, settings, recorded runs
+// A scene setting that is an action rather than a global, registered by
+// the layer it belongs to; it gets the setting's value.
+using SceneAction = void (*)(Cave&, std::string_view value);
 
-class Game : public engine::World, public Globals {
+class Cave : public engine::World, public Globals {
 public:
-    Game();
-    ~Game() override;
+    Cave();
+    ~Cave() override;
 
     // ---- kinds ---------------------------------------------------------
     const GameKind* kind(std::string_view name) const;  // nullptr when unknown
@@ -53,17 +59,54 @@ public:
     const std::deque<GameKind>& all_kinds() const { return kinds_; }
     GameKind& kind_for_install(std::string_view name);  // subsystems hook handlers
     GameKind& add_kind(GameKind k);  // registers a new kind (subsystem installers)
+    // Adds the kinds of a table of scene objects, in order (a parent before
+    // its children).
+    void add_scene_kinds(std::span<const SceneKindRow> rows);
+    // Turns catalogue rows into grid element kinds, in table order (a
+    // model before the kinds modelled on it), and finds k_empty and
+    // k_player among them.
+    void add_catalogue(std::span<const CatalogueRow> rows);
 
-    // Often-used kinds.
+    // The kinds the cave itself makes and finds.
     const GameKind* k_levelobject = nullptr;
     const GameKind* k_empty = nullptr;
     const GameKind* k_controller = nullptr;
     const GameKind* k_player = nullptr;
     const GameKind* k_yamyam_content = nullptr;
-    // The overlays whose timers every tick re-arms; nullptr until a subsystem
-    // has added them.
-    const GameKind* k_lava = nullptr;
-    const GameKind* k_teleporter = nullptr;
+    // Every kind the rules make, find or turn elements into, resolved once by
+    // name when the rules are in place (resolve_named_kinds), so that no rule
+    // looks a kind up by its name while it plays and a misspelt name stops
+    // the game's building. A cave without the rules leaves them empty.
+#define GLEAMHOLLOW_NAMED_KINDS(KIND)                                                                   \
+    KIND(k_dirt, "o_dirt") KIND(k_rock, "o_rock") KIND(k_emerald, "gem_emerald")                         \
+    KIND(k_diamond, "gem_diamond") KIND(k_ruby, "gem_rubin") KIND(k_sapphire, "gem_saphire")             \
+    KIND(k_magic_wall, "o_magic_wall") KIND(k_exit_open, "o_exit_open")                                  \
+    KIND(k_dynamite_lit, "o_dynamite_lit") KIND(k_explosion, "o_explosion")                              \
+    KIND(k_wheel, "o_alien_wheel") KIND(k_spinning_wheel, "o_alien_wheel_spinning")                      \
+    KIND(k_amoeba, "o_amoba") KIND(k_amoeba_blue, "o_amoba_blue") KIND(k_amoeba_green, "o_amoba_green")  \
+    KIND(k_amoeba_red, "o_amoba_red") KIND(k_green_drop, "o_amoba_drop_green")                           \
+    KIND(k_lava_marker, "o_solidLava") KIND(k_teleporter_marker, "o_solidTP")                            \
+    /* Kinds the rules add beside the catalogue's. */                                                   \
+    KIND(k_fire_fx, "o_fire_fx") KIND(k_bomb_fx, "o_bomb_fx") KIND(k_crush_fx, "o_ice_crush_fx")         \
+    KIND(k_pads, "o_pl_parent") KIND(k_pad_up, "o_pl_up") KIND(k_pad_right, "o_pl_right")                \
+    KIND(k_pad_down, "o_pl_down") KIND(k_pad_left, "o_pl_left") KIND(k_click, "o_pl_click")              \
+    KIND(k_double_click, "o_pl_doubleclick") KIND(k_touch_controller, "o_touch_controller")              \
+    KIND(k_lava, "o_lava") KIND(k_teleporter, "o_TP")
+#define GLEAMHOLLOW_NAMED_KIND_MEMBER(member, name) const GameKind* member = nullptr;
+    GLEAMHOLLOW_NAMED_KINDS(GLEAMHOLLOW_NAMED_KIND_MEMBER)
+#undef GLEAMHOLLOW_NAMED_KIND_MEMBER
+    // Throws std::logic_error naming the first kind of the list the cave does
+    // not have.
+    void resolve_named_kinds();
+
+    // ---- the tick's rule sections ----------------------------------------
+    // Filled in by the subsystems; the tick runs each in its place (tick.h).
+    RuleSections rules;
+
+    // ---- scene settings --------------------------------------------------
+    // A scene setting is a global by name or one of these actions.
+    void add_scene_action(std::string_view name, SceneAction action);
+    SceneAction scene_action(std::string_view name) const;  // nullptr when none
 
     // ---- the grid ------------------------------------------------------
     // A cell refers to an element without owning it. The game's objects are
@@ -143,7 +186,7 @@ public:
     // Makes an element of a kind at a pixel point; its creation step runs.
     Thing& make_element(const GameKind& kind, float x, float y);
     // Puts a new element into a cell (see level_at_x_y_replace_with in
-    // operations.cpp for the contract). Outside the grid nothing is placed.
+    // cave.cpp for the contract). Outside the grid nothing is placed.
     void level_at_x_y_replace_with(std::int64_t column, std::int64_t row, const GameKind& kind, engine::Handle owner);
     void set_kill_timer(Thing& t, std::int64_t frames) { set_timer(t, 11, frames); }
     void kill_now(Thing& t);  // runs the kill handler at once
@@ -166,40 +209,11 @@ public:
 
     // ---- scene-start state ---------------------------------------------
     std::vector<YamYamTemplate> yamyam;
-    int boot_target = 1;            // the scene the start scene goes on to
     std::int64_t ticks_in_visit = 0;  // ticks completed since the scene was entered
     // The visit was finished through an open exit (not by the win button):
     // only such a run is a solution worth keeping.
     bool left_through_exit = false;
     std::function<void()> on_tick_completed;  // after every completed tick (runner's dump)
-
-    // ---- the level editor ----------------------------------------------
-    // Made by the editor's installer; shared_ptr so that this header needs
-    // no more than the name.
-    std::shared_ptr<EditorState> editor;
-    // Steps the editor runs before a scene's placed objects are made and
-    // after its scene-start steps (see editor/editor.h).
-    void (*editor_scene_entering)(Game&) = nullptr;
-    void (*editor_scene_entered)(Game&) = nullptr;
-    // Closing the window asks first while edits are unsaved.
-    bool (*editor_may_quit)(Game&) = nullptr;
-    bool may_quit() override { return editor_may_quit ? editor_may_quit(*this) : true; }
-    // Stepping to another scene, or back to the map, asks the same first.
-    bool (*editor_may_leave)(Game&) = nullptr;
-    bool may_leave_scene() { return editor_may_leave ? editor_may_leave(*this) : true; }
-
-    // ---- the roster ----------------------------------------------------
-    std::filesystem::path levels_dir;
-    // Loads a scene from a file into the roster: it replaces the scene of the
-    // same name, or is appended. Returns its number or an error "FILE:LINE: ...".
-    struct LoadResult { int number = -1; std::string error; };
-    LoadResult load_scene_file(const std::filesystem::path& file);
-
-    // ---- comforts around play ------------------------------------------
-    std::unique_ptr<Comforts> comforts;
-    int frames_per_shown_frame() const override;
-    // The game's name over the start scene (art/title.cpp).
-    void draw_title(engine::Canvas& canvas) const override;
 
 protected:
     engine::Object* allocate_object(const engine::Kind& kind, float x, float y) override;
@@ -210,10 +224,6 @@ protected:
     void apply_scene_settings(const engine::SceneDef& scene) override;
     void scene_entered() override;
     void object_removed(engine::Object& o) override;
-    void frame_starting(std::vector<engine::InputEvent>& events) override;
-    void inputs_taken(std::span<const engine::InputEvent> events) override;
-    void scene_leaving(int target) override;
-    void draw_over(engine::Canvas& canvas) override;
 
 private:
     // Storage for the game's objects. The grid elements of a scene get one
@@ -233,6 +243,7 @@ private:
     std::vector<Thing*> pool_free_;
     std::deque<GameKind> kinds_;
     std::unordered_map<std::string_view, GameKind*> kind_by_name_;
+    std::vector<std::pair<std::string, SceneAction>> scene_actions_;
     std::unordered_set<std::string> texts_;
     std::vector<std::string> extra_families_;  // numbered after the known ones
     std::uint32_t ticks_committed_ = 0;  // completed ticks (commit passes) in this game

@@ -26,12 +26,12 @@
 #include <string>
 #include <vector>
 
-#include "campaign/comforts.h"
+#include "campaign/runs.h"
 #include "campaign/roster.h"
 #include "campaign/settings.h"
 #include "core/dump.h"
 #include "core/element.h"
-#include "core/game.h"
+#include "session/game.h"
 #include "core/state_hash.h"
 #include "engine/draw_list.h"
 #include "engine/message_box.h"
@@ -159,7 +159,7 @@ std::unique_ptr<game::Game> booted_game() {
     g->files.set_directory("/data");
     game::load_settings(*g);
     // Play opens at the level map played last.
-    const std::string& last = g->comforts->settings.last_map;
+    const std::string& last = g->settings.last_map;
     if (auto n = last.empty() ? std::nullopt : g->find_scene(last); n && *n > 0) g->boot_target = *n;
     return g;
 }
@@ -174,7 +174,7 @@ WebRun::WebRun() : game_(booted_game()), services_(game_->sound_bank), canvas_(g
     stepped_ = gh_stepped() != 0;
     services_.set_frame_time(stepped_);
     game::Game& g = *game_;
-    const game::Settings& settings = g.comforts->settings;
+    const game::Settings& settings = g.settings;
     services_.set_volume(settings.volume);
     services_.set_muted(settings.mute);
     services_.set_music_volume(settings.music_volume);
@@ -183,7 +183,7 @@ WebRun::WebRun() : game_(booted_game()), services_(game_->sound_bank), canvas_(g
         canvas_.set_smooth_scaling(smooth);
         stale_ = true;
     });
-    input_.set_pad_bindings([&g](std::string_view button) { return game::input_of_button(g.comforts->settings, button); });
+    input_.set_pad_bindings([&g](std::string_view button) { return game::input_of_button(g.settings, button); });
     services_.set_modal(
         [this](std::string_view text) {
             bool unused = false;
@@ -392,11 +392,11 @@ EMSCRIPTEN_KEEPALIVE const char* gleamhollow_status() {
     nlohmann::json j = nullptr;
     if (page_run) {
         game::Game& g = page_run->game();
-        // The names of Comforts::Page, in its order.
+        // The names of PauseMenu::Page, in its order.
         static constexpr const char* pages[] = {"closed", "pause", "quit", "settings"};
         j = {{"frame", g.frame()}, {"scene", g.scene().name}, {"scene_number", g.scene_number()},
              {"scene_frame", g.scene_frame()}, {"tick", g.ticks_in_visit}, {"paused", g.paused()},
-             {"menu", pages[static_cast<int>(g.comforts->page)]}, {"pending", g.scene_change_pending()},
+             {"menu", pages[static_cast<int>(g.menu.page)]}, {"pending", g.scene_change_pending()},
              {"stars_total", g.level_stars_total}, {"messages", g.messages}};
     }
     platform::answer_text = j.dump();

@@ -1,6 +1,6 @@
-// Small caves for the matter-physics tests: a scene text built from map rows
-// (default legend) plus extra statements, and a few readers for what the
-// tests look at after each tick.
+// Small caves for the rule tests (physics, creatures, mechanisms): a scene
+// text built from map rows (default legend) plus extra statements, and a few
+// readers for what the tests look at after each tick.
 #pragma once
 
 #include <algorithm>
