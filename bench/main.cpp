@@ -13,10 +13,15 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 class GoalsReporter : public benchmark::ConsoleReporter {
 public:
+    // In colour on a terminal only, as the library's own report.
+    GoalsReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {

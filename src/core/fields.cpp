@@ -218,27 +218,49 @@ void apply_setting(Cave& g, std::string_view name, std::string_view value) {
     }
 }
 
+std::size_t record_field_count() { return std::size(accessors); }
+
+const FieldInfo& record_field(std::size_t i) { return accessors[i].info; }
+
+FieldValue record_field_value(const Cave& g, const Thing& t, std::size_t i) {
+    const Accessor& a = accessors[i];
+    FieldValue v;
+    auto number = [&v](std::int64_t n) {
+        v.is = FieldValue::Is::number;
+        v.number = n;
+    };
+    auto text = [&v](std::string_view s) {
+        v.is = FieldValue::Is::text;
+        v.text = s;
+    };
+    if (a.number) number(t.*(a.number));
+    else if (a.small) number(t.*(a.small));
+    else if (a.flag) number(t.*(a.flag));
+    else if (a.text) text(t.*(a.text));
+    else if (a.handle) {
+        const engine::Handle h = t.*(a.handle);
+        if (h == t.handle) text("self");
+        else if (const Thing* other = g.thing(h)) text(other->kind->name);
+    } else if (a.info.type == FieldType::mark) {
+        number(g.dirty(t));
+    } else if (a.info.type == FieldType::family) {
+        text(g.family_name(t.typus));
+    } else if (a.info.type == FieldType::kind) {
+        text(t.my_type ? t.my_type->name : t.kind->name);
+    }
+    return v;
+}
+
 void record_to_json(const Cave& g, const Thing& t, nlohmann::json& out) {
     const std::uint32_t carries = game_kind(*t.kind).carries;
-    for (const Accessor& a : accessors) {
-        if (a.info.group != carries_common && !(a.info.group & carries)) continue;
-        const std::string key(a.info.name);
-        if (a.number) out[key] = t.*(a.number);
-        else if (a.small) out[key] = t.*(a.small);
-        else if (a.flag) out[key] = static_cast<int>(t.*(a.flag));
-        else if (a.text) out[key] = std::string(t.*(a.text));
-        else if (a.handle) {
-            const engine::Handle h = t.*(a.handle);
-            if (h == t.handle) out[key] = "self";
-            else if (const Thing* other = g.thing(h)) out[key] = std::string(other->kind->name);
-            else out[key] = nullptr;
-        } else if (a.info.type == FieldType::mark) {
-            out[key] = g.dirty(t);
-        } else if (a.info.type == FieldType::family) {
-            out[key] = std::string(g.family_name(t.typus));
-        } else if (a.info.type == FieldType::kind) {
-            out[key] = t.my_type ? std::string(t.my_type->name) : std::string(t.kind->name);
-        }
+    for (std::size_t i = 0; i < std::size(accessors); ++i) {
+        const FieldInfo& f = accessors[i].info;
+        if (f.group != carries_common && !(f.group & carries)) continue;
+        const FieldValue v = record_field_value(g, t, i);
+        const std::string key(f.name);
+        if (v.is == FieldValue::Is::number) out[key] = v.number;
+        else if (v.is == FieldValue::Is::text) out[key] = std::string(v.text);
+        else out[key] = nullptr;
     }
     out["rotation"] = t.rotation;
 }

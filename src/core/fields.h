@@ -40,6 +40,18 @@ void apply_setting(Cave& g, std::string_view name, std::string_view value);
 // The element record of t, with the kind-specific groups its kind carries.
 void record_to_json(const Cave& g, const Thing& t, nlohmann::json& out);
 
+// The record's fields one by one, in the order of the record's list, for
+// writers that take them in an order of their own (the level fingerprint):
+// the field's description, and its value as the dump writes it.
+std::size_t record_field_count();
+const FieldInfo& record_field(std::size_t i);
+struct FieldValue {
+    enum class Is : std::uint8_t { number, text, none } is = Is::none;
+    std::int64_t number = 0;
+    std::string_view text;
+};
+FieldValue record_field_value(const Cave& g, const Thing& t, std::size_t i);
+
 bool parse_int(std::string_view text, std::int64_t& out);
 
 }  // namespace game

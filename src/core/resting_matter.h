@@ -23,21 +23,19 @@ inline void roll_by_traits(Thing& e, const std::uint8_t* at, std::int64_t rows) 
     else if (is_free(at[rows]) && is_free(at[rows + 1])) e.drift = +1;
 }
 
-// The visit of a rock, gem, bomb or nut in cell (c, r) that rests on solid
-// ground (neither free nor a container) away from the grid's edges: it may
-// start to roll, and nothing else happens, as the full visit would find.
-// True when that applied and the visit is done; false when the element
-// needs its full visit.
-inline bool visit_resting_matter(Cave& g, Thing& e, std::int64_t c, std::int64_t r) {
+// The visit of a rock, gem, bomb or nut that rests on solid ground (neither
+// free nor a container) away from the grid's edges: it may start to roll,
+// and nothing else happens, as the full visit would find. `at` is its
+// cell's traits in the grid's column of `rows` cells; `inside` tells that
+// the cell lies away from every edge. True when that applied and the visit
+// is done; false when the element needs its full visit.
+inline bool visit_resting_matter(const Cave& g, Thing& e, const std::uint8_t* at, std::int64_t rows, bool inside) {
     // What the full visit looks at before the gravity section: the amoeba
     // check and the drift sections.
     if (!heavy_families.contains(e.typus) || e.hateamoba == 1) return false;
     // Marked as acted: no section runs for it at all.
     if (g.dirty(e) != 0) return true;
-    if (e.falling != 0 || (e.pushable > 0 && e.drift != 0) || (e.pushabley > 0 && e.drifty != 0)) return false;
-    const std::int64_t rows = g.maxdy;
-    if (c <= 0 || c + 1 >= g.maxdx || r <= 0 || r + 1 >= rows) return false;
-    const std::uint8_t* at = g.cell_traits.data() + c * rows + r;
+    if (e.falling != 0 || (e.pushable > 0 && e.drift != 0) || (e.pushabley > 0 && e.drifty != 0) || !inside) return false;
     if (!(at[1] & cell_holds) || (at[1] & (cell_empty | cell_container))) return false;
     roll_by_traits(e, at, rows);
     return true;

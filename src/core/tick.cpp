@@ -4,8 +4,10 @@
 #include "core/tick.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/cave.h"
@@ -67,6 +69,28 @@ void prefetch_for_visit(const Cave::Cell& cell, std::uint8_t traits) {
     if (!cell.thing) return;
     __builtin_prefetch(&cell.thing->handle);
     if (traits & cell_amoeba) __builtin_prefetch(&cell.thing->colour);
+}
+
+// The rows 0 .. rows - 1 of a column whose traits say they concern the tick,
+// as bits: row r is bit r % 64 of bits[r / 64]. Eight cells at a time where
+// the machine keeps its bytes in little-endian order.
+void rows_that_concern_the_tick(const std::uint8_t* traits, std::int64_t rows, std::uint64_t* bits) {
+    static_assert(cell_concerns_tick == 2, "the gathering below takes the trait's bit as bit 1");
+    const std::int64_t words = (rows + 63) / 64;
+    for (std::int64_t w = 0; w < words; ++w) bits[w] = 0;
+    std::int64_t r = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; r + 8 <= rows; r += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, traits + r, sizeof eight);
+            // Bit 1 of byte i to bit 8i, then the eight bits to bits 0..7:
+            // each product term lands on a bit of its own, so none carries.
+            eight = (eight >> 1) & 0x0101010101010101ull;
+            bits[r / 64] |= ((eight * 0x0102040810204080ull) >> 56) << (r % 64);
+        }
+    }
+    for (; r < rows; ++r)
+        if (traits[r] & cell_concerns_tick) bits[r / 64] |= std::uint64_t{1} << (r % 64);
 }
 
 // The visit keeps every element's cell in its record. It is written only
@@ -170,11 +194,11 @@ void run_tick(Cave& g) {
     const Cave::Cell* level = g.level.data();
     const std::uint8_t* traits = g.cell_traits.data();
     const std::int64_t h = g.maxdy, w = g.maxdx;
-    // The rows of a column the scan visits, bottom up; read from the cell
-    // traits before the column's visits and again whenever a visit has
-    // changed the grid.
-    std::vector<std::int32_t>& rows = g.scan_rows;
-    rows.resize(static_cast<std::size_t>(std::max<std::int64_t>(h, 1)));
+    // The rows of a column the scan visits, as bits (row r is bit r % 64 of
+    // word r / 64); read from the cell traits before the column's visits
+    // and again whenever a visit has changed the grid.
+    std::vector<std::uint64_t>& row_bits = g.scan_row_bits;
+    row_bits.resize(static_cast<std::size_t>((h + 63) / 64 + 1));
     const bool fetch_ahead = static_cast<std::size_t>(w * h) * sizeof(Thing) > cached_records;
     for (; c >= 0 && c < w; c += step) {
         // A visit reads its element and its neighbours in the columns on
@@ -196,40 +220,46 @@ void run_tick(Cave& g) {
             }
         };
         fetch_down_to(h - prefetch_rows);
+        // A visited row (1 and up) lies away from the edges unless it is the
+        // bottom one or the column is the first or the last.
+        [[maybe_unused]] const bool inner_column = c > 0 && c + 1 < w;
         std::int64_t from = h - 1;  // the next row to judge
         while (from >= 1) {
-            // Most cells concern no visit; picking the others out without a
-            // branch per cell spares the mispredicted jumps of a mixed cave.
-            std::size_t n = 0;
-            for (std::int64_t r = from; r >= 1; --r) {
-                rows[n] = static_cast<std::int32_t>(r);
-                n += (column_traits[r] & cell_concerns_tick) ? 1 : 0;
-            }
+            // Most cells concern no visit; picking the others out eight at a
+            // time spares the mispredicted jumps of a mixed cave.
+            const std::int64_t top_word = from / 64;
+            rows_that_concern_the_tick(column_traits, from + 1, row_bits.data());
+            row_bits[0] &= ~std::uint64_t{1};  // row 0 is never visited
             const std::uint64_t changes = g.grid_changes;
             std::int64_t passed = from;  // rows above this one are still to be passed
             from = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::int64_t r = rows[i];
-                for (; passed > r; --passed) check_passed_over(column[passed], c, passed);
-                passed = r - 1;
-                fetch_down_to(r - prefetch_rows);
-                Thing* e = column[r].get();
-                if (!e) continue;
-                note_cell(*e, c, r);
+            for (std::int64_t wi = top_word; wi >= 0 && from == 0; --wi) {
+                for (std::uint64_t word = row_bits[static_cast<std::size_t>(wi)]; word != 0;) {
+                    const int bit = 63 - std::countl_zero(word);
+                    word &= ~(std::uint64_t{1} << bit);
+                    const std::int64_t r = wi * 64 + bit;
+                    for (; passed > r; --passed) check_passed_over(column[passed], c, passed);
+                    passed = r - 1;
+                    fetch_down_to(r - prefetch_rows);
+                    Thing* e = column[r].get();
+                    if (!e) continue;
+                    note_cell(*e, c, r);
 #ifndef GLEAMHOLLOW_CHECKS
-                // Most heavy matter rests on solid ground; its visit needs no
-                // snapshot and no section but the rolling test. The test
-                // builds take the full visit, and the state hash check
-                // compares them.
-                if (g.rules.rests_by_traits && (column_traits[r] & cell_heavy) && visit_resting_matter(g, *e, c, r))
-                    continue;
+                    // Most heavy matter rests on solid ground; its visit
+                    // needs no snapshot and no section but the rolling test.
+                    // The test builds take the full visit, and the state hash
+                    // check compares them.
+                    if (g.rules.rests_by_traits && (column_traits[r] & cell_heavy) &&
+                        visit_resting_matter(g, *e, column_traits + r, h, inner_column && r + 1 < h))
+                        continue;
 #endif
-                if (!concerns_the_tick(*e)) continue;
-                visit_element(v, c, r, e);
-                if (v.end_tick) return;
-                if (g.grid_changes != changes) {
-                    from = r - 1;
-                    break;
+                    if (!concerns_the_tick(*e)) continue;
+                    visit_element(v, c, r, e);
+                    if (v.end_tick) return;
+                    if (g.grid_changes != changes) {
+                        from = r - 1;
+                        break;
+                    }
                 }
             }
             if (from == 0)

@@ -1,7 +1,11 @@
-// Base64 and MD5 from OpenSSL's libcrypto (the desktop and headless builds).
+// Base64 from OpenSSL's libcrypto and MD5 from Nettle (the desktop and
+// headless builds).
 #include "engine/codec.h"
 
+#include <nettle/md5.h>
 #include <openssl/evp.h>
+
+#include <cstdint>
 
 namespace engine {
 
@@ -30,12 +34,16 @@ std::optional<std::string> base64_decode(std::string_view text) {
 }
 
 std::string md5_hex(std::string_view ascii_bytes) {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(ascii_bytes.data(), ascii_bytes.size(), md, &length, EVP_md5(), nullptr);
+    // Nettle's MD5 rather than libcrypto's: the latter loads its providers
+    // and configuration on first use, which costs more than the digest.
+    unsigned char md[MD5_DIGEST_SIZE];
+    md5_ctx ctx;
+    md5_init(&ctx);
+    md5_update(&ctx, ascii_bytes.size(), reinterpret_cast<const std::uint8_t*>(ascii_bytes.data()));
+    md5_digest(&ctx, sizeof md, md);
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < sizeof md; ++i) {
         out += hex[md[i] >> 4];
         out += hex[md[i] & 15];
     }

@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -80,7 +81,7 @@ struct SdlCanvas::Impl {
         int frames = 1;
         int width = 0, height = 0;     // drawn size at scale 1
         int origin_x = 0, origin_y = 0;  // frame 0 within the texture
-        bool in_sheet = false;         // texture is the sheet's
+        bool in_sheet = false;         // texture is the sheet's (or the one texture in its place)
     };
     NameMap<Picture> pictures;
     SharedTexture unknown_texture;
@@ -212,6 +213,7 @@ struct SdlCanvas::Impl {
 
         if (info->in_sheet) {
             if (!sheet_texture) sheet_texture = texture_from_sheet(catalogue.sheet());
+            if (one_texture) one_texture_atlas();
             if (sheet_texture) {
                 p.texture = sheet_texture;
                 p.in_sheet = true;
@@ -301,40 +303,55 @@ struct SdlCanvas::Impl {
     }
 
     // The one texture, made on first use; nothing when it cannot be made.
+    // Only the sheet and the column beside it are filled: nothing samples
+    // the rest before a text has been put there.
     SDL_Texture* one_texture_atlas() {
         if (atlas_tried) return atlas.get();
         atlas_tried = true;
         const engine::Sheet& sheet = catalogue.sheet();
-        int w = std::max(sheet.width, 1), h = std::max(sheet.height, 1);
-        const int grown_w = w * (w >= 1024 ? 2 : 2048 / w), grown_h = h * (h >= 256 ? 2 : 512 / h);
+        const bool has_sheet = sheet.width > 0 && sheet.height > 0;
+        const int w = has_sheet ? sheet.width : 0, h = has_sheet ? sheet.height : 0;
+        // Twice as wide, or more for a narrow sheet; as tall, unless that is
+        // too low to hold texts.
+        int grown_w = std::max(w, 1) * 2, grown_h = std::max(h, 1);
+        while (grown_w < 2048) grown_w *= 2;
+        while (grown_h < 256) grown_h *= 2;
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
             (grown_w > info.max_texture_width || grown_h > info.max_texture_height))
             return nullptr;
-        SurfacePtr all(SDL_CreateRGBSurfaceWithFormat(0, grown_w, grown_h, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!all) return nullptr;
-        SDL_FillRect(all.get(), nullptr, 0);
-        if (sheet.width > 0 && sheet.height > 0) {
-            SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(sheet.pixels.data()), sheet.width,
-                                                            sheet.height, 32, sheet.width * 4, SDL_PIXELFORMAT_ARGB8888));
-            if (!s) return nullptr;
-            SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
-            SDL_Rect to{0, 0, sheet.width, sheet.height};
-            SDL_BlitSurface(s.get(), nullptr, all.get(), &to);
-            const SDL_Rect last_column{sheet.width - 1, 0, 1, sheet.height}, last_row{0, sheet.height - 1, sheet.width + 1, 1};
-            SDL_Rect beside{sheet.width, 0, 1, sheet.height}, below{0, sheet.height, sheet.width + 1, 1};
-            SDL_BlitSurface(all.get(), &last_column, all.get(), &beside);
-            SDL_BlitSurface(all.get(), &last_row, all.get(), &below);
-        } else {
-            w = h = 0;
+        SharedTexture made = share(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, grown_w, grown_h));
+        if (!made) return nullptr;
+        SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeNearest);
+        if (has_sheet) {
+            const SDL_Rect whole{0, 0, w, h};
+            if (SDL_UpdateTexture(made.get(), &whole, sheet.pixels.data(), w * 4) != 0) return nullptr;
+            // The sheet's clamped edges: its last column beside it, and its
+            // last row below it where the texture is taller.
+            std::vector<std::uint32_t> edge(static_cast<std::size_t>(std::max(w, h) + 1));
+            for (int y = 0; y < h; ++y) edge[static_cast<std::size_t>(y)] = sheet.pixels[static_cast<std::size_t>(y * w + w - 1)];
+            const SDL_Rect beside{w, 0, 1, h};
+            SDL_UpdateTexture(made.get(), &beside, edge.data(), 4);
+            if (grown_h > h) {
+                for (int x = 0; x <= w; ++x)
+                    edge[static_cast<std::size_t>(x)] = sheet.pixels[static_cast<std::size_t>((h - 1) * w + std::min(x, w - 1))];
+                const SDL_Rect below{0, h, w + 1, 1};
+                SDL_UpdateTexture(made.get(), &below, edge.data(), (w + 1) * 4);
+            }
         }
-        atlas = texture_from(all.get());
-        if (!atlas) return nullptr;
-        SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeNearest);
-        SDL_QueryTexture(atlas.get(), &atlas_format, nullptr, nullptr, nullptr);
+        atlas = std::move(made);
+        atlas_format = SDL_PIXELFORMAT_ARGB8888;
         // Texts go to the right of the sheet, a column clear of its edge.
         text_space = ShelfSpace(w + 2, 0, grown_w - w - 2, grown_h);
         return atlas.get();
+    }
+
+    // The texture a picture of the sheet is drawn from in this frame.
+    SDL_Texture* sheet_for_frame() {
+        if (one_texture_now)
+            if (SDL_Texture* one = one_texture_atlas()) return one;
+        return sheet_texture.get();
     }
 
     // Where the text under key_buffer lies in the one texture, put there
@@ -444,7 +461,8 @@ void SdlCanvas::end_bar() {
 
 void SdlCanvas::picture(const engine::PictureDraw& p) {
     const Impl::Picture& pic = impl_->picture(p.name);
-    if (!pic.texture) return;
+    SDL_Texture* t = pic.in_sheet ? impl_->sheet_for_frame() : pic.texture.get();
+    if (!t) return;
     const float w = static_cast<float>(pic.width) * p.xscale;
     const float h = static_cast<float>(pic.height) * p.yscale;
     if (w == 0 || h == 0 || p.alpha <= 0) return;
@@ -456,9 +474,6 @@ void SdlCanvas::picture(const engine::PictureDraw& p) {
     const SDL_Rect src{pic.origin_x + frame * pic.frame_w, pic.origin_y, pic.frame_w, pic.frame_h};
     const SDL_FPoint centre{dst.w / 2, dst.h / 2};
 
-    SDL_Texture* t = pic.texture.get();
-    if (impl_->one_texture_now && pic.in_sheet)
-        if (SDL_Texture* one = impl_->one_texture_atlas()) t = one;
     SDL_SetTextureColorMod(t, p.blend.r, p.blend.g, p.blend.b);
     SDL_SetTextureAlphaMod(t, static_cast<Uint8>(unit_to_byte(p.alpha) * p.blend.a / 255));
     // The game turns counterclockwise, SDL clockwise.

@@ -1,5 +1,6 @@
 // SdlServices: the audio device's callback mixes; a thread of the services'
-// own makes each music theme the first time it is wanted.
+// own makes each music theme the first time it is wanted, and another makes
+// the effects once, while the window opens.
 #include "platform/sdl/sdl_services.h"
 
 #include <SDL.h>
@@ -27,6 +28,9 @@ struct SdlServices::Impl {
     std::function<void(bool fullscreen, bool smooth)> display_changed;
     engine::SoundBank* sounds = nullptr;
     engine::MusicBank* music = nullptr;
+    // Makes every effect while the window opens and its first frames run;
+    // the first sound waits for it, and nothing else touches the bank until.
+    std::thread sounds_maker;
     engine::AudioMixer mixer;
     std::set<std::string, std::less<>> unknown_sounds;  // each reported once
 
@@ -91,6 +95,7 @@ SdlServices::~SdlServices() {
     }
     impl_->wanted_changed.notify_all();
     if (impl_->maker.joinable()) impl_->maker.join();
+    if (impl_->sounds_maker.joinable()) impl_->sounds_maker.join();
     // The callback stops before the mixer it fills goes.
     if (impl_->device != 0) SDL_CloseAudioDevice(impl_->device);
     if (impl_->started_audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -111,8 +116,10 @@ void SdlServices::apply_settings(int volume, bool mute, bool fullscreen, bool sm
 bool SdlServices::audio_open() const { return impl_->device != 0; }
 
 void SdlServices::set_banks(engine::SoundBank* sounds, engine::MusicBank* music) {
+    if (impl_->sounds_maker.joinable()) impl_->sounds_maker.join();
     impl_->sounds = sounds;
     impl_->music = music;
+    if (sounds) impl_->sounds_maker = std::thread([sounds] { sounds->all(); });
 }
 void SdlServices::set_volume(int percent) { impl_->mixer.set_volume(percent); }
 void SdlServices::set_music_volume(int percent) { impl_->mixer.set_music_volume(percent); }
@@ -121,6 +128,7 @@ bool SdlServices::muted() const { return impl_->mixer.muted(); }
 
 void SdlServices::play_sound(std::string_view name) {
     if (impl_->device == 0 || name.empty() || !impl_->sounds) return;
+    if (impl_->sounds_maker.joinable()) impl_->sounds_maker.join();
     if (const engine::SoundBank::Samples* samples = impl_->sounds->find(name)) {
         impl_->mixer.start(samples);
         return;

@@ -38,7 +38,8 @@ public:
     void set_question(std::function<bool(std::string_view)> question);
     bool audio_open() const;
     // The effects and the music played by name; both must outlive the
-    // services.
+    // services. Every effect is made at once on a thread of the services'
+    // own: until the first sound is played the sound bank is theirs alone.
     void set_banks(engine::SoundBank* sounds, engine::MusicBank* music);
     void set_volume(int percent);  // 0 to 100
     void set_music_volume(int percent) override;

@@ -191,9 +191,10 @@ public:
           canvas_(renderer, world.pictures, assets), services_before_(world.services()) {
         services_.set_window(window);
         services_.set_modal([this](std::string_view text) { show_modal(text); });
-        // The effects are made now, not at the first sound of play; the
-        // music the game has asked for already starts once it is made.
-        world.sound_bank.all();
+        // The effects are made now, on a thread of the services' own, so
+        // that neither the first frame nor the first sound of play waits
+        // for them; the music the game has asked for already starts once it
+        // is made.
         services_.set_banks(&world.sound_bank, &world.music_bank);
         services_.play_music(world.music());
         canvas_.set_bar_height(engine::head_up_bar_height);
