@@ -105,116 +105,116 @@ struct Effect {
 
 std::vector<std::pair<std::string, engine::SoundBank::Samples>> synthesise_sounds() {
     std::vector<std::pair<std::string, engine::SoundBank::Samples>> out;
-    auto add = [&](std::string name, const Effect& e) { out.emplace_back(std::move(name), e.finished()); };
+    auto add = [&](game::Sound s, const Effect& e) { out.emplace_back(std::string(game::sound_name(s)), e.finished()); };
 
     {  // Earth crumbles away under the head.
         Effect e;
         e.noise(0, 0.10, 2500, 500, 1.0, 0.002, 25);
         e.tone(0, 0.08, 110, 60, Wave::sine, 0.6, 0.002, 30);
-        add("dig", e);
+        add(game::Sound::dig, e);
     }
     {  // Each gem rings its own chord, higher for the dearer ones.
         Effect e;
         e.notes({1318.5, 1760.0}, 0.05, 0.18, Wave::triangle, 0.8);
-        add("gem_emerald", e);
+        add(game::Sound::gem_emerald, e);
     }
     {
         Effect e;
         e.notes({1568.0, 2093.0, 2637.0}, 0.045, 0.22, Wave::triangle, 0.8);
         e.tone(0.09, 0.25, 5274, 5274, Wave::sine, 0.15, 0.002, 10);
-        add("gem_diamond", e);
+        add(game::Sound::gem_diamond, e);
     }
     {
         Effect e;
         e.notes({1174.7, 1480.0, 1760.0, 2349.3}, 0.04, 0.22, Wave::triangle, 0.8);
-        add("gem_rubin", e);
+        add(game::Sound::gem_rubin, e);
     }
     {
         Effect e;
         e.notes({1318.5, 1661.2, 1975.5, 2637.0, 3322.4}, 0.035, 0.25, Wave::sine, 0.8);
         e.tone(0.1, 0.3, 6644, 6644, Wave::sine, 0.12, 0.002, 9);
-        add("gem_saphire", e);
+        add(game::Sound::gem_saphire, e);
     }
     {  // A heavy thing scraped along the ground.
         Effect e;
         e.noise(0, 0.16, 700, 300, 1.0, 0.01, 12);
         e.tone(0, 0.14, 75, 60, Wave::square, 0.3, 0.01, 12);
-        add("push", e);
+        add(game::Sound::push, e);
     }
     {  // A rock lands with a thud, a gem with a tink.
         Effect e;
         e.tone(0, 0.20, 130, 45, Wave::sine, 1.0, 0.002, 14);
         e.noise(0, 0.08, 1200, 300, 0.5, 0.001, 40);
-        add("rock_land", e);
+        add(game::Sound::rock_land, e);
     }
     {
         Effect e;
         e.tone(0, 0.09, 2600, 2500, Wave::triangle, 0.8, 0.001, 35);
         e.tone(0, 0.05, 3900, 3900, Wave::sine, 0.3, 0.001, 60);
-        add("gem_land", e);
+        add(game::Sound::gem_land, e);
     }
     {  // A shell cracks.
         Effect e;
         e.noise(0, 0.05, 6000, 2000, 1.0, 0.0005, 60);
         e.tone(0.005, 0.10, 420, 180, Wave::square, 0.5, 0.001, 30);
-        add("break_nut", e);
+        add(game::Sound::break_nut, e);
     }
     {  // A door unlocks and swings open.
         Effect e;
         e.tone(0, 0.03, 1800, 1800, Wave::square, 0.4, 0.001, 80);
         e.tone(0.04, 0.30, 180, 420, Wave::saw, 0.5, 0.02, 5);
-        add("door_open", e);
+        add(game::Sound::door_open, e);
     }
     {
         Effect e;
         e.notes({987.8, 1318.5}, 0.06, 0.16, Wave::square, 0.6);
-        add("key", e);
+        add(game::Sound::key, e);
     }
     {
         Effect e;
         e.notes({1975.5, 2637.0}, 0.05, 0.2, Wave::square, 0.5);
-        add("coin", e);
+        add(game::Sound::coin, e);
     }
     {
         Effect e;
         e.notes({659.3, 880.0}, 0.05, 0.14, Wave::square, 0.6);
-        add("pickup", e);
+        add(game::Sound::pickup, e);
     }
     {  // The exit opens: a rising call; reached: a short fanfare.
         Effect e;
         e.notes({523.3, 659.3, 784.0, 1046.5}, 0.09, 0.3, Wave::triangle, 0.8);
-        add("exit_open", e);
+        add(game::Sound::exit_open, e);
     }
     {
         Effect e;
         e.notes({784.0, 1046.5, 1318.5}, 0.1, 0.25, Wave::square, 0.5);
         e.tone(0.3, 0.6, 1568.0, 1568.0, Wave::square, 0.5, 0.005, 3);
         e.tone(0.3, 0.6, 784.0, 784.0, Wave::triangle, 0.5, 0.005, 3);
-        add("exit_reached", e);
+        add(game::Sound::exit_reached, e);
     }
     {  // The player dies: a falling wail over a crumble.
         Effect e;
         e.tone(0, 0.8, 640, 70, Wave::saw, 0.7, 0.01, 2.5, 7);
         e.noise(0.05, 0.6, 1500, 200, 0.4, 0.05, 4);
-        add("die", e);
+        add(game::Sound::die, e);
     }
     {
         Effect e;
         e.noise(0, 0.9, 3000, 150, 1.0, 0.002, 4.5);
         e.tone(0, 0.5, 70, 35, Wave::sine, 0.9, 0.002, 6);
-        add("explosion", e);
+        add(game::Sound::explosion, e);
     }
     {  // A fuse catches and hisses.
         Effect e;
         e.noise(0, 0.45, 9000, 6000, 0.8, 0.01, 3);
         for (int i = 0; i < 6; ++i) e.noise(0.03 + i * 0.07, 0.015, 12000, 8000, 0.9, 0.0005, 80);
-        add("dynamite_lit", e);
+        add(game::Sound::dynamite_lit, e);
     }
     {  // Amoeba bubbles as it grows.
         Effect e;
         e.tone(0, 0.10, 180, 420, Wave::sine, 0.8, 0.005, 12);
         e.tone(0.07, 0.10, 260, 520, Wave::sine, 0.6, 0.005, 12);
-        add("amoba_grow", e);
+        add(game::Sound::amoba_grow, e);
     }
     {  // A machine clanks into motion.
         Effect e;
@@ -222,73 +222,73 @@ std::vector<std::pair<std::string, engine::SoundBank::Samples>> synthesise_sound
         e.noise(0, 0.04, 3000, 1500, 0.5, 0.001, 60);
         e.tone(0.09, 0.06, 140, 120, Wave::square, 0.7, 0.001, 30);
         e.noise(0.09, 0.04, 3000, 1500, 0.5, 0.001, 60);
-        add("machine", e);
+        add(game::Sound::machine, e);
     }
     {
         Effect e;
         e.tone(0, 0.4, 300, 1800, Wave::sine, 0.8, 0.01, 3, 14);
         e.tone(0, 0.4, 450, 2700, Wave::triangle, 0.3, 0.01, 3, 11);
-        add("teleport", e);
+        add(game::Sound::teleport, e);
     }
     {  // An alien wheel whirs up to speed.
         Effect e;
         e.tone(0, 0.45, 90, 360, Wave::saw, 0.5, 0.05, 3, 18);
         e.noise(0, 0.45, 600, 2400, 0.4, 0.05, 3);
-        add("wheel", e);
+        add(game::Sound::wheel, e);
     }
     {  // Lava swallows something: a sizzle over a deep bubble.
         Effect e;
         e.noise(0, 0.5, 7000, 2500, 0.8, 0.005, 5);
         e.tone(0, 0.25, 90, 55, Wave::sine, 0.8, 0.01, 8);
         e.tone(0.12, 0.18, 120, 70, Wave::sine, 0.5, 0.01, 10);
-        add("lava", e);
+        add(game::Sound::lava, e);
     }
     {  // A level tile unlocks: a rising sparkle.
         Effect e;
         e.notes({784.0, 987.8, 1174.7, 1568.0, 1975.5}, 0.055, 0.3, Wave::triangle, 0.7);
         e.tone(0.22, 0.4, 3951, 3951, Wave::sine, 0.12, 0.002, 7);
-        add("unlock", e);
+        add(game::Sound::unlock, e);
     }
     {  // Buttons, pads and menus.
         Effect e;
         e.tone(0, 0.025, 1200, 900, Wave::square, 0.6, 0.0005, 90);
-        add("click", e);
+        add(game::Sound::click, e);
     }
     {  // A menu's choice moves on a line: a soft blip, quieter than a click.
         Effect e;
         e.tone(0, 0.04, 880, 880, Wave::triangle, 0.35, 0.002, 60);
         e.tone(0, 0.04, 1760, 1760, Wave::sine, 0.08, 0.002, 80);
-        add("menu_move", e);
+        add(game::Sound::menu_move, e);
     }
     {  // A choice taken: two notes up; going back: the same two down.
         Effect e;
         e.notes({880.0, 1318.5}, 0.045, 0.09, Wave::triangle, 0.6);
-        add("menu_take", e);
+        add(game::Sound::menu_take, e);
     }
     {
         Effect e;
         e.notes({1318.5, 880.0}, 0.045, 0.09, Wave::triangle, 0.5);
-        add("menu_back", e);
+        add(game::Sound::menu_back, e);
     }
     {  // No: a low buzz that falls, twice.
         Effect e;
         e.tone(0, 0.09, 220, 196, Wave::square, 0.5, 0.003, 12);
         e.tone(0.11, 0.14, 196, 165, Wave::square, 0.5, 0.003, 10);
-        add("no", e);
+        add(game::Sound::no, e);
     }
     {  // The clock's last seconds: a wooden tick, and a higher one for the
        // last three.
         Effect e;
         e.tone(0, 0.05, 1400, 1300, Wave::sine, 0.8, 0.0008, 70);
         e.noise(0, 0.012, 5000, 3000, 0.3, 0.0005, 150);
-        add("time_tick", e);
+        add(game::Sound::time_tick, e);
     }
     {
         Effect e;
         e.tone(0, 0.07, 2100, 2000, Wave::sine, 0.8, 0.0008, 50);
         e.tone(0, 0.07, 4200, 4000, Wave::sine, 0.15, 0.0008, 70);
         e.noise(0, 0.012, 6000, 3500, 0.3, 0.0005, 150);
-        add("time_tick_last", e);
+        add(game::Sound::time_tick_last, e);
     }
     return out;
 }

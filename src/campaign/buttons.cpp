@@ -24,7 +24,7 @@ Game& game_of(engine::World& w) { return static_cast<Game&>(w); }
 bool is_click(engine::Button b) { return b == engine::Button::left; }
 
 // Every button that acts is heard.
-void click(engine::World& w) { w.play_sound("click"); }
+void click(engine::World& w) { game_of(w).play_sound(Sound::click); }
 
 // One button of each kind for the whole game: a start scene entered again
 // makes no second one.

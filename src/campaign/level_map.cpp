@@ -75,7 +75,7 @@ void tile_step(engine::World& w, engine::Object& o) {
     }
     if (t.level_unlocked == 0 && g.level_stars_total >= t.level_stars_needed4unlock) {
         t.level_unlocked = 1;
-        g.play_sound("unlock");
+        g.play_sound(Sound::unlock);
         const Point c = centre_of(g, t);
         g.particles.burst(engine::ParticleKind::explosion, c.x, c.y, 2, engine::Colour{255, 0, 0, 255});
         t.save_asap = 1;
@@ -100,10 +100,10 @@ void tile_released(engine::World& w, engine::Object& o, engine::Button b) {
     if (!t.level_unlocked) {
         const Point c = centre_of(g, t);
         g.particles.burst(engine::ParticleKind::spark, c.x, c.y, 2, engine::white);
-        g.play_sound("no");
+        g.play_sound(Sound::no);
         return;
     }
-    g.play_sound("click");
+    g.play_sound(Sound::click);
     if (Settings& s = g.settings; !s.opened_a_level) {
         s.opened_a_level = true;
         save_settings(g);
@@ -129,14 +129,13 @@ void tile_draw(engine::World& w, engine::Object& o) {
     if (!canvas) return;
     g.draw_self(t, *canvas);
     const Point c = centre_of(g, t);
-    const engine::PictureInfo* star = g.pictures.find("star_unearned");
-    const float sw = star ? static_cast<float>(star->width) : 16.0f;
+    const float sw = static_cast<float>(g.p_star_unearned->width);
     const float box_h = g.drawn_area(t).h;
     const std::int32_t marks[] = {t.star1, t.star2, t.star3};
-    const std::string_view earned[] = {"star_exit", "star_blue", "star_green"};
+    const engine::PictureInfo* earned[] = {g.p_star_exit, g.p_star_blue, g.p_star_green};
     for (int i = 0; i < 3; ++i) {
         engine::PictureDraw p;
-        p.name = marks[i] > 0 ? earned[i] : std::string_view("star_unearned");
+        p.name = (marks[i] > 0 ? earned[i] : g.p_star_unearned)->name;
         // Each star image is centred on its point, a star's width apart,
         // half a star below the tile's box.
         const float px = c.x + static_cast<float>(i - 1) * sw, py = c.y + box_h / 2 + sw / 2;
@@ -184,7 +183,7 @@ void delete_released(engine::World& w, engine::Object& o, engine::Button b) {
     if (b != engine::Button::left) return;
     Game& g = game_of(w);
     SceneThing& t = scene_thing(o);
-    g.play_sound("click");
+    g.play_sound(Sound::click);
     const Point c = centre_of(g, t);
     g.particles.burst(engine::ParticleKind::explosion, c.x, c.y, 2, engine::Colour{255, 255, 0, 255});
     if (t.really_delete == 0) {

@@ -182,7 +182,7 @@ void adjust(Game& g, int dir) {
         }
         default: return;
     }
-    g.play_sound("menu_move");
+    g.play_sound(Sound::menu_move);
     settings_changed(g);
 }
 
@@ -198,7 +198,7 @@ void reset_settings(Game& g) {
 }
 
 void take(Game& g) {
-    g.play_sound("menu_take");
+    g.play_sound(Sound::menu_take);
     switch (g.menu.page) {
         case Page::pause:
             if (g.menu.choice == 0) close(g);
@@ -248,11 +248,11 @@ void bind_captured(Game& g, Key k) {
     auto& mine = g.settings.keys[static_cast<std::size_t>(g.menu.capture)];
     if (std::find(mine.begin(), mine.end(), name) != mine.end()) {
         mine.erase(std::remove(mine.begin(), mine.end(), name), mine.end());
-        g.play_sound("menu_back");
+        g.play_sound(Sound::menu_back);
     } else {
         for (auto& keys : g.settings.keys) keys.erase(std::remove(keys.begin(), keys.end(), name), keys.end());
         mine.push_back(name);
-        g.play_sound("menu_take");
+        g.play_sound(Sound::menu_take);
     }
     g.menu.capture = -1;
     settings_changed(g);
@@ -297,7 +297,7 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
         if (g.menu.capture >= 0) {
             if (down && e.key == Key::escape) {
                 g.menu.capture = -1;
-                g.play_sound("menu_back");
+                g.play_sound(Sound::menu_back);
             } else if (down && bindable_key(e.key) && !e.as_input) {
                 bind_captured(g, e.key);
             }
@@ -305,7 +305,7 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
         }
         // Every change of the chosen line is heard, however it was chosen.
         const auto choose = [&](int line) {
-            if (line != g.menu.choice) g.play_sound("menu_move");
+            if (line != g.menu.choice) g.play_sound(Sound::menu_move);
             g.menu.choice = line;
         };
         if (e.type == engine::EventType::pointer || e.type == engine::EventType::button_up) {
@@ -323,7 +323,7 @@ void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
         else if (down && g.menu.page == Page::settings && e.key == Key::right) adjust(g, 1);
         else if (up && (e.key == Key::enter || e.key == Key::space)) take(g);
         else if (up && e.key == Key::escape) {
-            g.play_sound("menu_back");
+            g.play_sound(Sound::menu_back);
             if (g.menu.page == Page::settings) {
                 g.menu.page = on_level_map(g) ? Page::quit : Page::pause;
                 g.menu.choice = g.menu.page == Page::quit ? quit_stay : 0;

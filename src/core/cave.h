@@ -28,6 +28,7 @@
 #include "core/element.h"
 #include "core/globals.h"
 #include "core/kinds.h"
+#include "core/sounds.h"
 #include "core/tick.h"
 #include "engine/world.h"
 
@@ -91,13 +92,18 @@ public:
     KIND(k_pads, "o_pl_parent") KIND(k_pad_up, "o_pl_up") KIND(k_pad_right, "o_pl_right")                \
     KIND(k_pad_down, "o_pl_down") KIND(k_pad_left, "o_pl_left") KIND(k_click, "o_pl_click")              \
     KIND(k_double_click, "o_pl_doubleclick") KIND(k_touch_controller, "o_touch_controller")              \
-    KIND(k_lava, "o_lava") KIND(k_teleporter, "o_TP")
+    KIND(k_fingerprint, "o_fingerprint") KIND(k_lava, "o_lava") KIND(k_teleporter, "o_TP")
 #define GLEAMHOLLOW_NAMED_KIND_MEMBER(member, name) const GameKind* member = nullptr;
     GLEAMHOLLOW_NAMED_KINDS(GLEAMHOLLOW_NAMED_KIND_MEMBER)
 #undef GLEAMHOLLOW_NAMED_KIND_MEMBER
     // Throws std::logic_error naming the first kind of the list the cave does
     // not have.
     void resolve_named_kinds();
+
+    // ---- sound -----------------------------------------------------------
+    // Plays one of the game's effects (core/sounds.h) and records its name
+    // in `sounds`.
+    void play_sound(Sound s) { World::play_sound(sound_name(s)); }
 
     // ---- the tick's rule sections ----------------------------------------
     // Filled in by the subsystems; the tick runs each in its place (tick.h).

@@ -9,6 +9,7 @@
 
 #include "core/controller.h"
 #include "core/cave.h"
+#include "core/rule_pictures.h"
 #include "core/tick.h"
 
 namespace game {
@@ -234,7 +235,7 @@ void clock_step(Cave& g, Thing& ctl) {
         --g.level_time;
         if (g.level_time_hard > 0) --g.level_time_hard;
         // The last ten seconds tick aloud, the last three higher.
-        if (g.level_time > 0 && g.level_time <= 10) g.play_sound(g.level_time <= 3 ? "time_tick_last" : "time_tick");
+        if (g.level_time > 0 && g.level_time <= 10) g.play_sound(g.level_time <= 3 ? Sound::time_tick_last : Sound::time_tick);
         if (g.magic_wall_started != 0) {
             --g.const_magic_wall_time;
             if (g.const_magic_wall_time < 1) {
@@ -243,7 +244,7 @@ void clock_step(Cave& g, Thing& ctl) {
                         Thing& t = static_cast<Thing&>(o);
                         if (t.colour != "magic wall") return;
                         t.colour = "magic wall used";
-                        t.picture = "magic_wall_off";
+                        t.picture = magic_wall_used_picture;
                         t.next_item_to_suck_in = t.handle;
                     });
                 }
@@ -323,7 +324,7 @@ void install_controller(Cave& g) {
     holder.name = "YamYam_content";
     g.k_yamyam_content = &g.add_kind(holder);
 
-    g.pictures.add_placeholder("magic_wall_off", 32, 32, engine::Colour{70, 50, 80, 255}, "used");
+    g.pictures.add_placeholder(std::string(magic_wall_used_picture), 32, 32, engine::Colour{70, 50, 80, 255}, "used");
 }
 
 }  // namespace game

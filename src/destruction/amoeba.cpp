@@ -111,7 +111,7 @@ void growth(Visit& v, Thing& a) {
     // However many cells grow in a tick, the growth bubbles once.
     if (!v.amoeba_heard) {
         v.amoeba_heard = true;
-        g.play_sound("amoba_grow");
+        g.play_sound(Sound::amoba_grow);
     }
 }
 

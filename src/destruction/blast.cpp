@@ -69,7 +69,7 @@ void explosion_kill(Cave& g, Thing& explosion) {
 
 void blast(Cave& g, Thing& dying, const BlastRemains& remains) {
     if (g.get(dying.owner)) {
-        g.play_sound("explosion");
+        g.play_sound(Sound::explosion);
         const std::int64_t x = dying.posx, y = dying.posy;
         for (const auto& [dx, dy] : ring_offsets) {
             Thing* e = g.cell(x + dx, y + dy);

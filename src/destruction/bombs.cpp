@@ -22,7 +22,6 @@ namespace {
 constexpr int poll_timer = 1;
 constexpr int lit_images = 4;  // images of the burning fuse, ten frames each
 constexpr float lit_image_speed = 0.1f;
-constexpr std::string_view last_moment_picture = "dynamit_before_explosion";
 
 // Every timed rule of lit dynamite acts only once it knows its cell and
 // while play runs; one that finds otherwise does nothing, and sets no timer.
@@ -72,7 +71,7 @@ void dynamite_timer(Cave& g, Thing& d, int timer) {
 void dynamite_animation_end(engine::World& w, engine::Object& o) {
     Thing& d = static_cast<Thing&>(o);
     if (!dynamite_may_act(static_cast<Cave&>(w), d)) return;
-    d.picture = last_moment_picture;
+    d.picture = dynamite_last_moment_picture;
     d.image_index = 0;
     d.image_speed = 0;
 }
@@ -91,7 +90,7 @@ void install_bombs(Cave& g) {
     burning.placeholder = g.kind_ref("o_dynamite_lit").tile;
     burning.label = "LIT";
     g.pictures.add(burning);
-    g.pictures.add_placeholder(std::string(last_moment_picture), 32, 32, engine::Colour{255, 60, 20, 255}, "LIT!");
+    g.pictures.add_placeholder(std::string(dynamite_last_moment_picture), 32, 32, engine::Colour{255, 60, 20, 255}, "LIT!");
 }
 
 }  // namespace game

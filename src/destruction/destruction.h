@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/cave.h"
+#include "core/rule_pictures.h"
 
 namespace game {
 
@@ -27,8 +28,5 @@ void dynamite_kill(Cave& g, Thing& stick);       // bombs.cpp
 void amoeba_kill(Cave& g, Thing& amoeba);        // amoeba.cpp: its remains, when enclosed
 void drop_kill(Cave& g, Thing& drop);            // amoeba.cpp
 void wall_kill(Cave& g, Thing& wall);            // walls.cpp: what it held
-
-// The picture of lit dynamite while its fuse burns.
-inline constexpr std::string_view lit_dynamite_picture = "dynamite_lit";
 
 }  // namespace game

@@ -211,14 +211,13 @@ public:
 
     // ---- platform-facing facilities ----------------------------------
     Pictures pictures;
-    SoundBank sound_bank;  // the effects play_sound names
+    SoundBank sound_bank;  // the effects the game plays (play_sound)
     MusicBank music_bank;  // the themes play_music names
     Particles particles;
     FileStore files;
     Random random;
     const InputState& input() const { return input_; }
     std::int64_t millis();
-    void play_sound(std::string_view name);
     // The music from now on: a theme of the music bank, or "" for none. The
     // same theme asked for again plays on where it is. Music is heard, never
     // part of the game's state.
@@ -264,6 +263,10 @@ public:
     }
 
 protected:
+    // Plays an effect of the sound bank, by name, and records it in
+    // `sounds`. The game offers it to its rules under its own list of
+    // effects, so that no rule names one by a text of its own.
+    void play_sound(std::string_view name);
     // The game's record: every object the world makes comes from here.
     // Storage for a new object of a kind about to be made at (x, y); the
     // world releases it with free_object. A derived world whose storage is

@@ -23,7 +23,7 @@ constexpr float degrees_per_frame = 5;
 void resting_wheel_timer(Cave& g, Thing& wheel, int timer) {
     if (timer != start_timer) return;
     g.turn_into(wheel, *g.k_spinning_wheel);
-    g.play_sound("wheel");
+    g.play_sound(Sound::wheel);
     g.set_timer(wheel, stop_timer, wheel.alien_wheel_time);
 }
 

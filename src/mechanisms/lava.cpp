@@ -21,7 +21,7 @@ void lava_timer(Cave& g, Thing& lava, int timer) {
         if (Thing* carried = g.content_of(*e); carried && carried != e) g.remove(*carried);
     g.remove(*e);
     g.level_at_x_y_replace_with(lava.posx, lava.posy, *g.k_empty, lava.owner);
-    g.play_sound("lava");
+    g.play_sound(Sound::lava);
 }
 
 // Lava glows: its tile's colour swings between deep orange and yellow, with a

@@ -9,6 +9,7 @@
 // player's rule sets.
 #include <cmath>
 
+#include "core/rule_pictures.h"
 #include "core/tick.h"
 #include "mechanisms/mechanisms.h"
 
@@ -38,7 +39,7 @@ void convey(Visit& v, Thing& conveyor) {
     if (dir == 0) return;
     if (Thing* above = v.o_o) {
         above->drift = static_cast<std::int16_t>(dir);
-        if (above->typus != "empty") v.g.play_sound("machine");
+        if (above->typus != "empty") v.g.play_sound(Sound::machine);
     }
 }
 
@@ -77,7 +78,7 @@ void replicate(Visit& v, Thing& replicator) {
     g.wake(copy);
     g.set_dirty(copy, 1);
     g.set_dirty(replicator, 1);
-    g.play_sound("machine");
+    g.play_sound(Sound::machine);
     v.refresh_os();
 }
 
@@ -94,10 +95,10 @@ void rule_machines(Visit& v) {
 // switches before a third brings the left-running state 1 again.
 void machine_timer(Cave& g, Thing& machine, int timer) {
     if (timer != 1 || machine.colour != "lever") return;
-    g.play_sound("machine");
+    g.play_sound(Sound::machine);
     ++machine.machine_state;
     if (machine.machine_state > last_lever_state) machine.machine_state = 0;
-    machine.picture = running(machine) ? "lever_down" : "lever_up";
+    machine.picture = running(machine) ? lever_on_picture : lever_off_picture;
 }
 
 }  // namespace game

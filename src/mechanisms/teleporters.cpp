@@ -78,7 +78,7 @@ void exchange(Cave& g, SceneThing& here, SceneThing& there, Thing& arrival) {
     here.TP_dirty = there.TP_dirty = rest_runs;
     flash(g, here);
     flash(g, there);
-    g.play_sound("teleport");
+    g.play_sound(Sound::teleport);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/cave.h"
+#include "core/rule_pictures.h"
 #include "core/tick.h"
 #include "physics/physics.h"
 
@@ -30,7 +31,7 @@ void switch_on_magic_walls(Cave& g) {
         Thing& t = static_cast<Thing&>(o);
         if (t.colour != "magic wall off") return;
         t.colour = "magic wall";
-        t.picture = "wall_magic";
+        t.picture = magic_wall_running_picture;
     });
     g.magic_wall_started = 1;
 }

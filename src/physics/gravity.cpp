@@ -182,13 +182,13 @@ void falling_and_landing(Visit& v) {
         // about to fall keeps waiting on it.
         if (e.falling > 1) {
             e.falling = 0;
-            g.play_sound("break_nut");
+            g.play_sound(Sound::break_nut);
             empty_below(v, 1);
             g.kill_now(*u);
         }
     } else if (e.falling != 0) {
         // Only what has really fallen is heard landing.
-        if (e.falling > 1) g.play_sound(e.typus == "gem" ? "gem_land" : "rock_land");
+        if (e.falling > 1) g.play_sound(e.typus == "gem" ? Sound::gem_land : Sound::rock_land);
         e.falling = 0;
     }
 }

@@ -3,6 +3,7 @@
 // the physics' kinds are named in their catalogue rows. Called once when the
 // game is built (rules/install.cpp).
 #include "core/cave.h"
+#include "core/rule_pictures.h"
 #include "physics/physics.h"
 
 namespace game {
@@ -33,7 +34,7 @@ void install_physics(Cave& g) {
     g.rules.containers = rule_containers;
     g.rules.rests_by_traits = true;
     g.add_scene_kinds(physics_kinds);
-    g.pictures.add_placeholder("wall_magic", 32, 32, engine::Colour{200, 90, 255, 255}, "MAGIC");
+    g.pictures.add_placeholder(std::string(magic_wall_running_picture), 32, 32, engine::Colour{200, 90, 255, 255}, "MAGIC");
 }
 
 }  // namespace game

@@ -125,7 +125,7 @@ void pad_pressed(engine::World& w, engine::Object& self, engine::Button b) {
     }
     const float x = self.x, y = self.y;
     g.make(*g.k_click, x, y);
-    g.play_sound("click");
+    g.play_sound(Sound::click);
     const GameKind& dbl = *g.k_double_click;
     for (engine::Object* o : g.objects_of(dbl)) {
         if (o->x != x || o->y != y) continue;
@@ -202,7 +202,7 @@ void drop_dynamite(Cave& g, Thing& p) {
     d.old_x = d.new_x = x;
     d.old_y = d.new_y = y;
     d.pixel_steps = 0;
-    g.play_sound("dynamite_lit");
+    g.play_sound(Sound::dynamite_lit);
 }
 
 void every_player_drops_dynamite(Cave& g) {

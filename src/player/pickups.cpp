@@ -36,19 +36,19 @@ void collect_effect(Cave& g, Typus typus, std::string_view colour) {
     }
 }
 
-std::string_view taking_sound(Typus typus, std::string_view colour) {
+std::optional<Sound> taking_sound(Typus typus, std::string_view colour) {
     if (typus == "gem") {
-        if (colour == "diamond") return "gem_diamond";
-        if (colour == "rubin") return "gem_rubin";
-        if (colour == "saphire") return "gem_saphire";
-        return "gem_emerald";
+        if (colour == "diamond") return Sound::gem_diamond;
+        if (colour == "rubin") return Sound::gem_rubin;
+        if (colour == "saphire") return Sound::gem_saphire;
+        return Sound::gem_emerald;
     }
-    if (typus == "dirt" || typus == "steel") return "dig";
-    if (typus == "key") return "key";
-    if (typus == "dynamite") return "pickup";
-    if (typus == "coin" || typus == "coin time" || typus == "coin speed +" || typus == "coin speed -") return "coin";
-    if (typus == "exit") return "exit_reached";
-    return {};
+    if (typus == "dirt" || typus == "steel") return Sound::dig;
+    if (typus == "key") return Sound::key;
+    if (typus == "dynamite") return Sound::pickup;
+    if (typus == "coin" || typus == "coin time" || typus == "coin speed +" || typus == "coin speed -") return Sound::coin;
+    if (typus == "exit") return Sound::exit_reached;
+    return std::nullopt;
 }
 
 // Timer 1 of a closed exit is set by the tick's visit once the gem target is
@@ -59,7 +59,7 @@ void exit_timer(Cave& g, Thing& t, int timer) {
     g.turn_into(t, *g.k_exit_open);
     t.collectable = 1;
     t.typus = "exit";
-    g.play_sound("exit_open");
+    g.play_sound(Sound::exit_open);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // give_intent.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/cave.h"
@@ -35,8 +36,8 @@ void take_gem_points(Cave& g, const Thing& taken);
 // keys); every other family has none beyond its gem points.
 void collect_effect(Cave& g, Typus typus, std::string_view colour);
 // The sound of taking an element of this typus and colour (digging earth,
-// each gem its own, keys, coins, the exit reached); empty for none.
-std::string_view taking_sound(Typus typus, std::string_view colour);
+// each gem its own, keys, coins, the exit reached); nothing for none.
+std::optional<Sound> taking_sound(Typus typus, std::string_view colour);
 
 // One player drops a lit dynamite stick in its cell, if it holds one and is
 // not already standing on a lit stick.

@@ -61,14 +61,14 @@ void act_on_blocked(Visit& v, Thing* target, int tx, int ty) {
         Thing* n = tx > 0 ? v.o_r : v.o_l;
         if (n && g.dirty(*n) == 0 && n->pushable > 0 && n->drift == 0) {
             n->drift = tx > 0 ? n->pushable : -n->pushable;
-            g.play_sound("push");
+            g.play_sound(Sound::push);
         }
     } else {
         Thing* n = ty > 0 ? v.o_u : v.o_o;
         if (n && g.dirty(*n) == 0 && n->pushabley > 0 && n->drifty == 0) {
             n->drifty = ty > 0 ? n->pushabley : -n->pushabley;
             g.set_dirty(*n, 1);
-            g.play_sound("push");
+            g.play_sound(Sound::push);
         }
     }
 }
@@ -124,7 +124,7 @@ void rule_player(Visit& v) {
         Thing* beyond = g.cell(bx, by);
         if (beyond && beyond->typus == "empty") {
             if (e->colour == "white") --g.player_keys;
-            g.play_sound("door_open");
+            g.play_sound(Sound::door_open);
             cx = bx;
             cy = by;
             e = beyond;
@@ -136,7 +136,7 @@ void rule_player(Visit& v) {
     if (e && e->collectable == 1) {
         take_gem_points(g, *e);
         collect_effect(g, e->typus, e->colour);
-        if (const std::string_view sound = taking_sound(e->typus, e->colour); !sound.empty()) g.play_sound(sound);
+        if (const std::optional<Sound> sound = taking_sound(e->typus, e->colour)) g.play_sound(*sound);
         if (e->typus == "exit") {
             complete_level(v);
             return;
@@ -157,7 +157,7 @@ void rule_player(Visit& v) {
 
 void player_removed(Cave& g, Thing&) {
     if (g.game_running != 1) return;
-    g.play_sound("die");
+    g.play_sound(Sound::die);
     g.restart_scene();
 }
 

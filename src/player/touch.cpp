@@ -175,11 +175,11 @@ bool on_touch_system(const Cave& g) {
 }
 
 void place_touch_controls(Cave& g) {
-    const GameKind& controller = g.kind_ref("o_touch_controller");
+    const GameKind& controller = *g.k_touch_controller;
     if (!on_touch_system(g) || g.count_of(controller) > 0) return;
     const float margin = 8, half = controller_size / 2.0f;
     g.make(controller, margin + half, static_cast<float>(g.scene_height()) - margin - half);
-    g.make(g.kind_ref("o_fingerprint"), 0, 0);
+    g.make(*g.k_fingerprint, 0, 0);
 }
 
 namespace {

@@ -2,15 +2,30 @@
 // hook hands on to the parts around play in a fixed order.
 #include "session/game.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "art/look.h"
 #include "campaign/campaign.h"
 #include "core/controller.h"
+#include "core/rule_pictures.h"
 #include "core/scene_file.h"
 #include "editor/editor.h"
 #include "player/player.h"
 #include "rules/rules.h"
 
 namespace game {
+
+namespace {
+
+// A picture the code names; a name without one stops the game's building.
+const engine::PictureInfo& picture_named(const engine::Pictures& pictures, std::string_view name) {
+    const engine::PictureInfo* info = pictures.find(name);
+    if (!info) throw std::logic_error("no picture named " + std::string(name));
+    return *info;
+}
+
+}  // namespace
 
 Game::Game() : settings(default_settings()) {
     set_key_bindings(key_bindings_of(settings));
@@ -21,6 +36,10 @@ Game::Game() : settings(default_settings()) {
 #define GLEAMHOLLOW_RESOLVE_SESSION_KIND(member, name) member = &kind_ref(name);
     GLEAMHOLLOW_SESSION_KINDS(GLEAMHOLLOW_RESOLVE_SESSION_KIND)
 #undef GLEAMHOLLOW_RESOLVE_SESSION_KIND
+#define GLEAMHOLLOW_RESOLVE_SESSION_PICTURE(member, name) member = &picture_named(pictures, name);
+    GLEAMHOLLOW_SESSION_PICTURES(GLEAMHOLLOW_RESOLVE_SESSION_PICTURE)
+#undef GLEAMHOLLOW_RESOLVE_SESSION_PICTURE
+    for (const std::string_view name : rule_pictures) picture_named(pictures, name);
     // The start scene goes on to the scene the game boots into.
     add_scene_action("start_game", [](Cave& c, std::string_view) {
         Game& g = static_cast<Game&>(c);

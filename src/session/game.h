@@ -63,6 +63,14 @@ public:
 #define GLEAMHOLLOW_SESSION_KIND_MEMBER(member, name) const GameKind* member = nullptr;
     GLEAMHOLLOW_SESSION_KINDS(GLEAMHOLLOW_SESSION_KIND_MEMBER)
 #undef GLEAMHOLLOW_SESSION_KIND_MEMBER
+    // The pictures the session's parts draw by name, found the same way once
+    // the artwork is in place.
+#define GLEAMHOLLOW_SESSION_PICTURES(PICTURE)                                                        \
+    PICTURE(p_star_unearned, "star_unearned") PICTURE(p_star_exit, "star_exit")                      \
+    PICTURE(p_star_blue, "star_blue") PICTURE(p_star_green, "star_green")
+#define GLEAMHOLLOW_SESSION_PICTURE_MEMBER(member, name) const engine::PictureInfo* member = nullptr;
+    GLEAMHOLLOW_SESSION_PICTURES(GLEAMHOLLOW_SESSION_PICTURE_MEMBER)
+#undef GLEAMHOLLOW_SESSION_PICTURE_MEMBER
 
     int frames_per_shown_frame() const override;
     void draw_title(engine::Canvas& canvas) const override;

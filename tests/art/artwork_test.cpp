@@ -11,6 +11,7 @@
 #include "art/gallery.h"
 #include "art/image.h"
 #include "art/look.h"
+#include "core/rule_pictures.h"
 #include "session/game.h"
 #include "support/fixture.h"
 #include "support/source_scan.h"
@@ -35,17 +36,18 @@ TEST(Artwork, EveryKindThatShowsAPictureHasArtwork) {
     EXPECT_GT(with_picture, 0);
 }
 
-// Pictures the rules switch to by name (a magic wall running, lit dynamite
-// about to blow) are found in the sources, so a new one without artwork
-// shows here.
-TEST(Artwork, EveryPictureTheRulesNameIsInTheSheet) {
+// Pictures the rules switch elements to (a magic wall running, lit dynamite
+// about to blow) and the session draws (the level map's stars) are drawn in
+// the sheet, not as labelled tiles; so is any picture a kind's table or the
+// code names in the sources, so that a new one without artwork shows here.
+TEST(Artwork, EveryPictureTheCodeNamesIsInTheSheet) {
     game::Game g;
     std::set<std::string> names = fixture::quoted_after("picture =");
-    names.insert("dynamite_lit");
-    names.insert("dynamit_before_explosion");
-    names.insert("lever_up");
-    names.insert("lever_down");
-    ASSERT_TRUE(names.contains("wall_magic"));
+    ASSERT_TRUE(names.contains("touch_controller"));  // the scan reads the kinds' tables
+    names.insert(game::rule_pictures.begin(), game::rule_pictures.end());
+#define GLEAMHOLLOW_SESSION_PICTURE_NAME(member, name) names.insert(name);
+    GLEAMHOLLOW_SESSION_PICTURES(GLEAMHOLLOW_SESSION_PICTURE_NAME)
+#undef GLEAMHOLLOW_SESSION_PICTURE_NAME
     for (const std::string& n : names) {
         const engine::PictureInfo* info = g.pictures.find(n);
         EXPECT_TRUE(info && info->in_sheet) << n;

@@ -1,4 +1,4 @@
-// Sound: every effect the code plays exists and is heard in play; the mixer
+// Sound: every effect the game can play exists and is heard in play; the mixer
 // sums any number of voices without clipping, follows the volumes and the
 // mute, loops the music without a seam, ducks it under effects and fades
 // from one theme to the next.
@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include <unistd.h>
 
@@ -15,23 +14,25 @@
 #include "engine/audio_mixer.h"
 #include "player/caves.h"
 #include "player/player.h"
-#include "support/source_scan.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Sounds, EverySoundTheCodePlaysExists) {
+// The game plays its effects by the constants of one list: the artwork
+// makes each of them, under its name, once, at the common peak, and nothing
+// the game cannot play. A headless game's bank is the same, made when first
+// asked.
+TEST(Sounds, EveryEffectOfTheListIsSynthesisedOnceAndNothingElse) {
+    std::vector<std::string> made;
+    for (const auto& [name, samples] : art::synthesise_sounds()) made.push_back(name);
+    std::vector<std::string> listed(game::sound_names.begin(), game::sound_names.end());
+    std::sort(made.begin(), made.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(made, listed);
+
     game::Game g;
-    std::set<std::string> played = fixture::quoted_after("play_sound(");
-    // Sounds named by what is taken, for every kind there is.
-    for (const game::GameKind& k : g.all_kinds()) {
-        const std::string_view taken = game::taking_sound(k.prototype.typus, k.prototype.colour);
-        if (!taken.empty()) played.insert(std::string(taken));
-    }
-    ASSERT_TRUE(played.contains("break_nut"));
-    ASSERT_TRUE(played.contains("gem_saphire"));
-    for (const std::string& name : played) {
+    for (const std::string_view name : game::sound_names) {
         const engine::SoundBank::Samples* s = g.sound_bank.find(name);
         ASSERT_NE(s, nullptr) << name;
         EXPECT_GT(s->size(), 400u) << name;
@@ -39,6 +40,7 @@ TEST(Sounds, EverySoundTheCodePlaysExists) {
             s->begin(), s->end(), [](auto a, auto b) { return std::abs(a) < std::abs(b); })));
         EXPECT_NEAR(peak, art::effect_peak * 32767, 2) << name;
     }
+    EXPECT_EQ(g.sound_bank.all().size(), game::sound_count);
 }
 
 TEST(Sounds, PlayIsHeard) {

@@ -1,5 +1,5 @@
 // Reading the game's own sources in tests: the quoted names that follow a
-// marker, such as every literal sound name in `play_sound("...")`, so that a
+// marker, such as every literal picture name in `picture = "..."`, so that a
 // name used anywhere in the code can be checked against what exists.
 #pragma once
 
