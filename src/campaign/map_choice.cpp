@@ -52,7 +52,7 @@ void choose(Game& g, PauseMenu& c, const std::vector<engine::Object*>& all, int 
         auto& tile = static_cast<SceneThing&>(now);
         tile.show_name = tile.level_unlocked ? 1 : 0;
     }
-    g.play_sound("menu_move");
+    g.play_sound(Sound::menu_move);
 }
 
 // The open level tile with the lowest number and no star, or else the open
