@@ -121,29 +121,34 @@ int whole_or(std::string_view text, int otherwise) {
     return v;
 }
 
+// What a placed kind holds and gives up: the element a brick wall leaves,
+// or the kind an ice block, a nut or a floater is set to release.
+const GameKind* held_by(const game::Game& g, const GameKind& k) {
+    if (k.leaves) return k.leaves;
+    const std::string_view inner = k.prototype.string_content;
+    if (inner.empty() || inner == k.name) return nullptr;
+    const engine::Kind* content = g.find_kind(inner);
+    return content ? &game::game_kind(*content) : nullptr;
+}
+
 // Gem points of one placed kind as collected: a gem its value, a nut, a
 // brick wall, an ice block or a floater what it holds.
 int gem_points_of_kind(const game::Game& g, const GameKind& k, int depth = 0) {
     if (k.prototype.typus == "gem") return k.prototype.emeraldvalue;
     if (k.prototype.typus == "nut") return 1;
     if (depth > 2) return 0;
-    std::string_view inner = k.prototype.string_content;
-    if (k.prototype.typus == "wall" && k.name.starts_with("o_wall_")) {
-        static constexpr std::pair<std::string_view, std::string_view> bricks[] = {
-            {"o_wall_emerald", "gem_emerald"}, {"o_wall_diamond", "gem_diamond"}, {"o_wall_rubin", "gem_rubin"},
-            {"o_wall_saphire", "gem_saphire"}, {"o_wall_nut", "o_nut_emerald"}};
-        for (auto [wall, content] : bricks)
-            if (k.name == wall) inner = content;
-    }
-    if (inner.empty() || inner == k.name) return 0;
-    const engine::Kind* content = g.find_kind(inner);
-    return content ? gem_points_of_kind(g, game::game_kind(*content), depth + 1) : 0;
+    const GameKind* inner = held_by(g, k);
+    return inner ? gem_points_of_kind(g, *inner, depth + 1) : 0;
 }
 
 // Kinds that can make gems without a bound the check could count: rocks
-// through magic walls, copies from replicators, amoeba turning into gems.
-bool makes_gems_freely(const GameKind& k) {
-    return k.name == "o_magic_wall" || k.name == "o_replicator" || k.prototype.typus == "amoba";
+// through magic walls, copies from replicators, amoeba turning into gems,
+// and the ice blocks and brick walls that hold amoeba or a magic wall.
+bool makes_gems_freely(const game::Game& g, const GameKind& k, int depth = 0) {
+    if (k.name == "o_magic_wall" || k.name == "o_replicator" || k.prototype.typus == "amoba") return true;
+    if (depth > 2) return false;
+    const GameKind* inner = held_by(g, k);
+    return inner && makes_gems_freely(g, *inner, depth + 1);
 }
 
 int scene_line(std::string_view text) {
@@ -245,7 +250,7 @@ std::vector<std::string> check_level_file(const game::Game& g, const std::filesy
     std::int64_t offer = 0;
     int yamyams = 0;
     for (const Placed& p : cave.elements) {
-        if (check::makes_gems_freely(*p.kind)) unbounded = true;
+        if (check::makes_gems_freely(g, *p.kind)) unbounded = true;
         if (p.kind->name == "o_yum_yum") ++yamyams;
         offer += check::gem_points(g, p);
     }

@@ -4,6 +4,7 @@
 // cave, so rocks do not fall and creatures stand still.
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -84,6 +85,12 @@ bool needs_a_blast(const Cave& cave, std::int64_t c, std::int64_t r) {
     return false;
 }
 
+bool brick_wall_in(const Cave& cave, std::int64_t c, std::int64_t r) {
+    for (const Placed* p : cave.at(c, r))
+        if (p->typus() == "wall") return true;
+    return false;
+}
+
 // The key colours a cell holds: a key lying there, or one an ice block or
 // a floater releases.
 void keys_in(const Cave& cave, std::int64_t c, std::int64_t r, std::set<std::string, std::less<>>& colours) {
@@ -107,21 +114,27 @@ const Placed* door_in(const Cave& cave, std::int64_t c, std::int64_t r) {
 
 std::string colour_name(std::string_view colour) { return std::string(colour); }
 
-}  // namespace
-
-std::vector<bool> player_reach(const Cave& cave) {
+// player_reach with one cell closed to the player (std::nullopt: none).
+// Plainly: only the plain ways, nearer a lower bound where player_reach is
+// an upper one: walking, digging, brick walls blasted once the player holds
+// a stick of dynamite, and doors but the white ones, whose key breaks in
+// the door it opens and so may be the one another door needs.
+std::vector<bool> reach_with_closed(const Cave& cave, std::optional<Cell> closed, bool plainly = false) {
     const Placed* player = player_of(cave);
     if (!player) return {};
     bool can_blast = false;
-    for (const Placed& p : cave.elements) can_blast = can_blast || blasts_on_its_own(p);
+    if (!plainly)
+        for (const Placed& p : cave.elements) can_blast = can_blast || blasts_on_its_own(p);
     std::set<std::string, std::less<>> keys;
     std::vector<bool> reach;
     // Each key and each stick found opens more of the cave: walk again until
     // nothing new turns up.
     for (;;) {
         reach = flood(cave, {player->col, player->row}, [&](std::int64_t c, std::int64_t r) {
-            if (cave.fixed(c, r)) return false;
-            if (const Placed* door = door_in(cave, c, r)) return keys.contains(door->colour());
+            if (cave.fixed(c, r) || (closed && closed->c == c && closed->r == r)) return false;
+            if (const Placed* door = door_in(cave, c, r))
+                return keys.contains(door->colour()) && !(plainly && door->colour() == "white");
+            if (plainly) return cave.walkable(c, r) || (can_blast && brick_wall_in(cave, c, r));
             return can_blast || !needs_a_blast(cave, c, r);
         });
         const std::size_t keys_before = keys.size();
@@ -135,6 +148,10 @@ std::vector<bool> player_reach(const Cave& cave) {
         if (keys.size() == keys_before && can_blast == blast_before) return reach;
     }
 }
+
+}  // namespace
+
+std::vector<bool> player_reach(const Cave& cave) { return reach_with_closed(cave, std::nullopt); }
 
 void check_paths(const Cave& cave, const std::string& file, std::vector<std::string>& problems) {
     const Placed* player = player_of(cave);
@@ -178,8 +195,28 @@ void check_paths(const Cave& cave, const std::string& file, std::vector<std::str
         return !open_both_sides;
     };
 
-    // Keys, doors and dynamite that no way through the cave can use.
+    // Every cell some way through the cave reaches.
     const std::vector<bool> reach = player_reach(cave);
+
+    // A door is gone round when, with it shut for good, the plain ways
+    // through the cave still reach the open ground beyond it that the player
+    // could step into through it: round through a brick wall blown beside
+    // it, say. The first such cell, or none.
+    auto way_round = [&](const Placed& door) -> std::optional<Cell> {
+        const std::vector<bool> without = reach_with_closed(cave, Cell{door.col, door.row}, true);
+        std::optional<Cell> round;
+        for (const Cell d : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+            const Cell before{door.col - d.c, door.row - d.r}, beyond{door.col + d.c, door.row + d.r};
+            if (!cave.inside(before.c, before.r) || !cave.inside(beyond.c, beyond.r)) continue;
+            if (!reach[cave.index(before.c, before.r)] || cave.fixed(beyond.c, beyond.r) || door_in(cave, beyond.c, beyond.r))
+                continue;
+            if (!without[cave.index(beyond.c, beyond.r)]) return std::nullopt;
+            if (!round) round = beyond;
+        }
+        return round;
+    };
+
+    // Keys, doors and dynamite that no way through the cave can use.
     std::set<std::string, std::less<>> door_colours, key_colours, reached_keys;
     for (const Placed& p : cave.elements) {
         if (p.typus() == "door") door_colours.emplace(p.colour());
@@ -221,6 +258,10 @@ void check_paths(const Cave& cave, const std::string& file, std::vector<std::str
             else if (!separates(p))
                 problem(p, "the " + colour + " door at " + p.where() +
                                " bars nothing: the ground on both sides of it can be reached by walking and digging alone");
+            else if (const std::optional<Cell> round = way_round(p))
+                problem(p, "the " + colour + " door at " + p.where() + " bars nothing: column " + std::to_string(round->c) +
+                               ", row " + std::to_string(round->r) +
+                               " beyond it can be reached round it, by walking, digging, the other doors and the level's dynamite");
         } else if (p.kind->name == "o_dynamite_collectable" && !reached) {
             problem(p, "no way through the cave reaches the dynamite at " + p.where());
         }

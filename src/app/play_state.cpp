@@ -26,6 +26,7 @@ std::string play_state_json(game::Game& g) {
         lines.push_back({{"text", texts[i]}, {"centre", {x, y}}});
     }
     menu["lines"] = std::move(lines);
+    if (g.menu.page != game::PauseMenu::Page::closed) menu["area"] = game::menu_box(g);
     j["menu"] = std::move(menu);
     j["card"] = g.card.until >= 0;
     j["card_top"] = g.card.top;
@@ -39,6 +40,12 @@ std::string play_state_json(game::Game& g) {
         areas.push_back({{"kind", std::string(o->kind->name)}, {"area", {a.x, a.y, a.w, a.h}}});
     }
     j["clickable"] = std::move(areas);
+    if (const engine::Object* chosen = game::map_chosen(g)) {
+        const engine::World::Area a = g.drawn_area(*chosen);
+        j["map_choice"] = {{"kind", std::string(chosen->kind->name)}, {"area", {a.x, a.y, a.w, a.h}}};
+    } else {
+        j["map_choice"] = nullptr;
+    }
     return j.dump();
 }
 

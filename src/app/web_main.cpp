@@ -53,6 +53,7 @@ EM_JS(int, gh_stepped, (), { return GH.stepped ? 1 : 0; });
 EM_JS(int, gh_take_events, (std::int32_t* out, int capacity), { return GH.input.take(HEAP32, out >> 2, capacity); });
 EM_JS(void, gh_key_names, (const char* names), { GH.input.setKeyNames(UTF8ToString(names).split(" ")); });
 EM_JS(void, gh_poll_pads, (), { GH.input.pollPads(); });
+EM_JS(int, gh_take_mute_presses, (), { return GH.input.takeMutePresses(); });
 EM_JS(void, gh_presented, (), { GH.presented(); });
 EM_JS(void, gh_game_ended, (), { GH.ended(); });
 // The message shown over the game, or none: the page can tell that the game
@@ -223,6 +224,11 @@ WebRun::WebRun() : game_(booted_game()), services_(game_->sound_bank), canvas_(g
 
 void WebRun::take_events() {
     gh_poll_pads();
+    // M mutes as the settings page's line does, and is kept with it.
+    for (int n = gh_take_mute_presses(); n > 0; --n) {
+        services_.set_muted(!services_.muted());
+        game::remember_mute(*game_, services_.muted());
+    }
     events_.clear();
     events_.swap(after_modal_);
     while (true) {

@@ -173,7 +173,7 @@ void tile_draw_screen(engine::World& w, engine::Object& o) {
     left = std::max(0.0f, left);
     top = std::max(0.0f, std::min(top, scene_h - box_h));
     const float x = left + (box_w - shadow) / 2, y = top + pad + 2.5f * text_font_size;
-    canvas->rect(left, top, box_w, box_h, engine::Colour{20, 20, 40, 200}, true);
+    canvas->rect(left, top, box_w, box_h, engine::Colour{20, 20, 40, 255}, true);  // opaque: no snow or tile in the text
     const engine::Colour colours[3] = {engine::black, grey, engine::white};
     draw_layered(g, x, y - 2 * text_font_size, label, colours);
     draw_layered(g, x, y, title, colours);

@@ -3,11 +3,13 @@
 // opens and closes them; the arrows choose and Enter (or Space, or a
 // controller's A) takes the choice, each acting when the key is let go; the
 // pointer chooses the line it is over and a click takes it (a tap arrives
-// as a click). On a level map, R over an open tile replays its best run.
+// as a click). On a level map, R over an open tile (or with it chosen by
+// the arrows) replays its best run.
 //
 // The menu reads the frame's events as typed; while it is open the world is
 // paused, so the events change nothing else.
 #include <algorithm>
+#include <array>
 
 #include "campaign/campaign.h"
 #include "core/controller.h"
@@ -257,8 +259,9 @@ void bind_captured(Game& g, Key k) {
 }
 
 void replay_hovered_tile(Game& g) {
-    const engine::Object* o = g.find_at(*g.k_level_tile, static_cast<float>(g.input().pointer_x()),
-                                        static_cast<float>(g.input().pointer_y()));
+    const engine::Object* o = map_chosen(g);
+    if (!o || o->kind != g.k_level_tile)
+        o = g.find_at(*g.k_level_tile, static_cast<float>(g.input().pointer_x()), static_cast<float>(g.input().pointer_y()));
     if (!o) return;
     const auto& tile = static_cast<const SceneThing&>(*o);
     if (!tile.level_unlocked || tile.var_room_ID < 0 || tile.var_room_ID >= static_cast<int>(g.scenes.size())) return;
@@ -280,12 +283,15 @@ void replay_hovered_tile(Game& g) {
 void menu_scene_entering(Game& g) {
     g.menu.page = Page::closed;
     g.menu.capture = -1;
+    g.menu.map_choice = -1;
 }
 
 void menu_frame(Game& g, std::span<const engine::InputEvent> events) {
     for (const engine::InputEvent& e : events) {
         const bool up = e.type == engine::EventType::key_up, down = e.type == engine::EventType::key_down;
         if (g.menu.page == Page::closed) {
+            if (e.type == engine::EventType::pointer) map_choice_pointer_moved(g);
+            if ((up || down) && map_choice_key(g, e.key, down)) continue;
             if (!up) continue;
             if (e.key == Key::escape && plays_a_level(g)) open(g, Page::pause);
             else if (e.key == Key::escape && on_level_map(g)) open(g, Page::quit);
@@ -341,13 +347,20 @@ std::pair<float, float> menu_line_centre(Game& g, int line) {
     return {l.x + l.w / 2, l.y + l.row * (static_cast<float>(line - l.first) + 0.5f)};
 }
 
+std::array<float, 4> menu_box(Game& g) {
+    const Layout l = layout_of(g);
+    return {l.x, l.y - 10, l.w, l.row * static_cast<float>(l.shown) + l.help + 20};
+}
+
 void menu_draw(Game& g, engine::Canvas& canvas) {
     if (g.menu.page == Page::closed) return;
     const std::vector<std::string> lines = lines_of(g);
     const Layout l = layout_of(g);
     canvas.rect(0, 0, static_cast<float>(g.scene_width()), static_cast<float>(g.scene_height()), engine::Colour{0, 0, 0, 140}, true);
     const float lines_h = l.row * static_cast<float>(l.shown);
-    canvas.rect(l.x, l.y - 10, l.w, lines_h + l.help + 20, engine::Colour{20, 20, 40, 230}, true);
+    // Opaque: nothing of the scene (snow on a map) shows through the box.
+    const auto [box_x, box_y, box_w, box_h] = menu_box(g);
+    canvas.rect(box_x, box_y, box_w, box_h, engine::Colour{20, 20, 40, 255}, true);
     if (g.menu.page == Page::settings) {
         canvas.rect(l.x + 8, l.y + lines_h + 4, l.w - 16, 1, engine::Colour{90, 90, 130, 255}, true);
         draw_centred_text(g, l.x + l.w / 2, l.y + lines_h + 6 + l.help / 2, settings_help(g, settings_line(g.menu.choice)),

@@ -165,6 +165,12 @@ void remember_fullscreen(Game& g, bool fullscreen) {
     save_settings(g);
 }
 
+void remember_mute(Game& g, bool muted) {
+    if (g.settings.mute == muted) return;
+    g.settings.mute = muted;
+    save_settings(g);
+}
+
 void save_settings(Game& g) { save_file(g, settings_file, settings_to_json(g.settings)); }
 
 void show_settings_report(Game& g) {

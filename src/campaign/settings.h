@@ -6,7 +6,8 @@
 //
 // settings_from_json and settings_to_json are pure, for tests; the game
 // calls load_settings once when it is set up and save_settings whenever the
-// settings screen changes something or another map is entered.
+// settings screen changes something, M mutes or unmutes, the window goes
+// fullscreen or back, or another map is entered.
 #pragma once
 
 #include <optional>
@@ -86,6 +87,9 @@ void remember_map_played(Game& g);
 // The window went fullscreen or back (a key, not the settings screen): kept
 // for the next run.
 void remember_fullscreen(Game& g, bool fullscreen);
+// M muted or unmuted the sound: the settings' "Mute" line says so, and the
+// next run starts so.
+void remember_mute(Game& g, bool muted);
 
 // Where earlier versions kept fullscreen alone ("fullscreen 1"); read once
 // into the settings and removed.

@@ -11,7 +11,7 @@ void draw_message_box(Canvas& canvas, int scene_width, int scene_height, std::st
     const float panel_w = std::min(w - 16, std::max(260.0f, static_cast<float>(text.size()) * 11 + 48));
     const float panel_h = 96;
     const float x = (w - panel_w) / 2, y = (h - panel_h) / 2;
-    canvas.rect(x, y, panel_w, panel_h, Colour{30, 24, 40, 235}, true);
+    canvas.rect(x, y, panel_w, panel_h, Colour{30, 24, 40, 255}, true);  // opaque: nothing shows through
     canvas.rect(x, y, panel_w, panel_h, Colour{255, 210, 80, 255}, false);
     canvas.rect(x + 3, y + 3, panel_w - 6, panel_h - 6, Colour{120, 90, 40, 255}, false);
     TextDraw line;

@@ -113,6 +113,7 @@ void Game::draw_over(engine::Canvas& canvas) {
     card_draw(*this, canvas);
     draw_map_start_line(*this, canvas);
     replay_draw(*this, canvas);
+    map_choice_draw(*this, canvas);
     menu_draw(*this, canvas);
 }
 

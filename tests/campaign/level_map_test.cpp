@@ -270,6 +270,48 @@ TEST(LevelMap, OnlyAnOpenTileShowsItsNameWhileThePointerIsOverIt) {
     EXPECT_EQ(run.tile(1)->show_name, 0);  // locked
 }
 
+// Without the pointer: the first arrow chooses the first open level without
+// a star, each arrow then the nearest thing that way, an open tile shows its
+// name while chosen, Enter on a locked tile only sparks, the pointer takes
+// the choice away, and Enter opens the chosen tile as a click does. The
+// first map's tiles run 0 to 5 along the top row, 11 to 6 along the second
+// and 12 to 17 along the third, with the tutorial tiles below.
+TEST(LevelMap, ArrowsChooseAThingAndEnterOpensIt) {
+    Campaign run(fresh_data_dir());
+    game::Game& g = run.g();
+    struct Step {
+        engine::Key key;
+        engine::Object* chosen;
+    };
+    const Step steps[] = {
+        {engine::Key::right, run.tile(0)},  {engine::Key::right, run.tile(1)}, {engine::Key::down, run.tile(10)},
+        {engine::Key::left, run.tile(11)},  {engine::Key::left, run.tile(11)}, {engine::Key::down, run.tile(12)},
+        {engine::Key::down, run.object("o_jump_to_tutorial", 0)},              {engine::Key::up, run.tile(12)},
+    };
+    for (const Step& step : steps) {
+        run.press_and_release(step.key);
+        EXPECT_EQ(game::map_chosen(g), step.chosen) << "after " << engine::key_name(step.key);
+    }
+    run.press_and_release(engine::Key::up);
+    run.press_and_release(engine::Key::up);
+    EXPECT_EQ(game::map_chosen(g), run.tile(0));
+    EXPECT_EQ(run.tile(0)->show_name, 1);
+    run.press_and_release(engine::Key::right);
+    EXPECT_EQ(run.tile(0)->show_name, 0);
+    EXPECT_EQ(run.tile(1)->show_name, 0);  // locked
+    run.press_and_release(engine::Key::enter);
+    EXPECT_EQ(g.scene().name, "Overworld1");
+    EXPECT_EQ(g.sounds.back(), "no");
+
+    run.pointer(5, 5);
+    EXPECT_EQ(game::map_chosen(g), nullptr);
+    run.press_and_release(engine::Key::right);
+    ASSERT_EQ(game::map_chosen(g), run.tile(0));
+    run.press_and_release(engine::Key::enter);
+    EXPECT_EQ(g.scene().name, "dirt_and_emeralds");
+    EXPECT_EQ(g.level_current, 0);
+}
+
 // Texts are centred on the tile's middle; the stars stand a star's width
 // apart, half a star below the tile's box.
 TEST(LevelMap, TilesAndTheDeleteButtonDrawTheirTextsAndStars) {

@@ -161,6 +161,24 @@ test("on a phone's touch screen a level has the touch controls, and a swipe lays
     assert.deepEqual(playerCell(await game.dump()), [col + 2, row]);
   }, { viewport: { width: 390, height: 844 } }));
 
+test("M mutes the game and the settings keep it across a reload", () =>
+  withGame(async (game, browser) => {
+    await game.until(onMap);
+    const storedMute = async g => {
+      await g.page.evaluate(() => GH.storage.settled());
+      return g.page.evaluate(() => JSON.parse(Module.FS.readFile("/data/settings.json", { encoding: "utf8" })).mute);
+    };
+    await game.page.keyboard.press("m");
+    await game.frames(2);
+    assert.equal(await storedMute(game), true);
+    await game.page.reload();
+    const again = await openGame(browser, { page: game.page });
+    await again.until(onMap);
+    await again.page.keyboard.press("m");
+    await again.frames(2);
+    assert.equal(await storedMute(again), false, "the second press unmutes what the first start kept");
+  }));
+
 test("a damaged progress file is reported over the map, which waits until the message is dismissed", () =>
   withGame(async (game, browser) => {
     await game.until(onMap);

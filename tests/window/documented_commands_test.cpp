@@ -235,7 +235,9 @@ TEST(DocumentedCommands, EveryCommandLineOfTheDocsRunsAsWritten) {
         } else if (w[0] == "scripts/fuzz.sh" || w[0] == "scripts/check-hashes.sh") {
             run = "bash -n " + w[0];
         } else if (w[0] == "gleamhollow" || w[0] == "build/release/gleamhollow") {
-            run = "'" + std::string(GLEAMHOLLOW_BINARY) + "'" + run.substr(w[0].size());
+            // The documented name of the game becomes the binary under test.
+            const std::string binary = std::string("'").append(GLEAMHOLLOW_BINARY).append("'");
+            run.replace(0, w[0].size(), binary);
             const bool window = c.text.find("--headless") == std::string::npos && c.text.find("--help") == std::string::npos &&
                                 c.text.find("--check-level") == std::string::npos && c.text.find("--soak") == std::string::npos &&
                                 c.text.find("--export-level") == std::string::npos && c.text.find("--version") == std::string::npos;

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -26,6 +27,10 @@ namespace window_test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// How long a call waits for what it started: generous, for a loaded machine
+// running many tests at once, and bounded, so that a fault fails the test
+// instead of hanging it.
+constexpr auto patience = std::chrono::seconds(30);
 
 // Starts a program with extra environment; its output goes to `log` (or
 // nowhere). `keep_fd` stays open in the child (Xvfb's -displayfd).
@@ -126,7 +131,7 @@ Display::Display(int width, int height, bool window_manager) : width_(width), he
                     {}, {}, fds[1]);
     close(fds[1]);
     std::string number;
-    const auto until = Clock::now() + std::chrono::seconds(10);
+    const auto until = Clock::now() + patience;
     char ch;
     fcntl(fds[0], F_SETFL, O_NONBLOCK);
     while (Clock::now() < until) {
@@ -153,7 +158,7 @@ Display::Display(int width, int height, bool window_manager) : width_(width), he
     }
     if (!window_manager) return;
     manager_ = spawn({"evilwm"}, {"DISPLAY=" + name_}, {});
-    const auto wm_until = Clock::now() + std::chrono::seconds(10);
+    const auto wm_until = Clock::now() + patience;
     while (!window_manager_running(x_) && Clock::now() < wm_until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (!window_manager_running(x_)) error_ = "the window manager did not start (Debian package evilwm)";
@@ -183,7 +188,7 @@ Session::Session(Display& display, const std::vector<std::string>& args, const s
     std::vector<std::string> environment = {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"};
     environment.insert(environment.end(), env.begin(), env.end());
     pid_ = spawn(argv, environment, log_file_);
-    find_window(15000);
+    find_window(static_cast<int>(std::chrono::milliseconds(patience).count()));
 }
 
 Session::~Session() {
@@ -241,7 +246,7 @@ nlohmann::json Session::state() {
     std::error_code ec;
     std::filesystem::remove(state_file_, ec);
     kill(pid_, SIGUSR1);
-    const auto until = Clock::now() + std::chrono::seconds(10);
+    const auto until = Clock::now() + patience;
     while (Clock::now() < until) {
         if (std::filesystem::exists(state_file_)) {
             std::ifstream in(state_file_);
@@ -258,17 +263,30 @@ nlohmann::json Session::state() {
 std::vector<std::uint32_t> Session::pixels(Rect* size) const {
     const Rect w = window();
     if (size) *size = {0, 0, w.w, w.h};
+    return pixels_in({0, 0, w.w, w.h});
+}
+
+std::vector<std::uint32_t> Session::pixels_in(const Rect& area) const {
+    const Rect w = window();
+    const int x0 = std::clamp(area.x, 0, w.w), y0 = std::clamp(area.y, 0, w.h);
+    const int x1 = std::clamp(area.x + area.w, x0, w.w), y1 = std::clamp(area.y + area.h, y0, w.h);
     std::vector<std::uint32_t> out;
-    if (w.w <= 0 || w.h <= 0) return out;
+    if (x1 <= x0 || y1 <= y0) return out;
     sync();
-    XImage* image = XGetImage(display_.x(), window_, 0, 0, static_cast<unsigned>(w.w), static_cast<unsigned>(w.h),
+    XImage* image = XGetImage(display_.x(), window_, x0, y0, static_cast<unsigned>(x1 - x0), static_cast<unsigned>(y1 - y0),
                               AllPlanes, ZPixmap);
     if (!image) return out;
-    out.resize(static_cast<std::size_t>(w.w) * static_cast<std::size_t>(w.h));
-    for (int y = 0; y < w.h; ++y)
-        for (int x = 0; x < w.w; ++x)
-            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w.w) + static_cast<std::size_t>(x)] =
-                static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xffffff);
+    const int iw = x1 - x0, ih = y1 - y0;
+    out.resize(static_cast<std::size_t>(iw) * static_cast<std::size_t>(ih));
+    // The 24-bit screen's usual layout read directly; any other through Xlib.
+    const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xff0000 &&
+                        image->green_mask == 0xff00 && image->blue_mask == 0xff;
+    for (int y = 0; y < ih; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line);
+        for (int x = 0; x < iw; ++x)
+            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(iw) + static_cast<std::size_t>(x)] =
+                direct ? row[x] & 0xffffff : static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xffffff);
+    }
     XDestroyImage(image);
     return out;
 }
@@ -309,10 +327,26 @@ void Session::glide(int x, int y) {
     unsigned int mask = 0;
     XQueryPointer(display_.x(), window_, &root, &child, &rx, &ry, &wx, &wy, &mask);
     const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(x - wx, y - wy) / 12.0)));
-    for (int i = 1; i <= steps; ++i) {
+    // Every second step the game is let take the steps in (a state asked
+    // for and written), so that however slowly it runs it sees the pointer
+    // at least every 24 pixels of the way, as a steady hand moves it.
+    for (int i = 1; i <= steps && error_.empty(); ++i) {
         move(wx + (x - wx) * i / steps, wy + (y - wy) * i / steps);
-        pause_ms(20);  // about one frame
+        if (i % 2 == 0 || i == steps) state();
     }
+}
+
+void Session::resize(int w, int h) {
+    XResizeWindow(display_.x(), window_, static_cast<unsigned>(w), static_cast<unsigned>(h));
+    sync();
+    const auto until = Clock::now() + patience;
+    while (Clock::now() < until && (window().w != w || window().h != h))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (window().w != w || window().h != h) {
+        error_ = "the window did not take the size " + std::to_string(w) + "x" + std::to_string(h);
+        return;
+    }
+    state();  // the game has seen it
 }
 
 void Session::press(int button) {
@@ -345,10 +379,14 @@ void Session::key_up(const char* name) {
     sync();
 }
 
+// A hand lets go some time before it presses again: a press straight after
+// a release of the same key is how X reports a held key's repeat, and SDL
+// drops it as one.
 void Session::key(const char* name) {
     key_down(name);
     pause_ms(40);
     key_up(name);
+    pause_ms(20);
 }
 
 void Session::pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

@@ -10,7 +10,7 @@
 // --state-file in the game's usage).
 //
 // Every call waits for what it started (the window to appear, the state to
-// be written) a few seconds at most and reports a failure instead of
+// be written) half a minute at most and reports a failure instead of
 // hanging. Points are in the window's own pixels unless a name says scene.
 #pragma once
 
@@ -81,6 +81,8 @@ public:
     nlohmann::json state();
     // The window's pixels as 0xRRGGBB, row by row.
     std::vector<std::uint32_t> pixels(Rect* size = nullptr) const;
+    // Those of a rectangle of the window (cut to the window), row by row.
+    std::vector<std::uint32_t> pixels_in(const Rect& area) const;
     // Where the game's picture (the head-up bar and the scene) stands in
     // the window: everything that is not the black margin around it.
     Rect picture() const;
@@ -89,9 +91,12 @@ public:
     std::pair<int, int> window_point(double scene_x, double scene_y);
 
     // The pointer jumps to a window point; glide moves it there in steps
-    // of a few pixels a frame, as a hand does.
+    // of a few pixels, one a frame, as a hand does.
     void move(int x, int y);
     void glide(int x, int y);
+    // The window's inside resized as a player resizes it, through the
+    // window manager; waits until it has the size and the game has seen it.
+    void resize(int w, int h);
     void press(int button);    // 1 left, 3 right
     void release(int button);
     void click(int x, int y, int button = 1);
@@ -117,9 +122,9 @@ private:
     int scene_w_ = 0, scene_h_ = 0;
 };
 
-// The scene size the state reports.
+// The size of the scene the window shows, as the state reports it.
 inline std::pair<int, int> scene_size(const nlohmann::json& state) {
-    return {state["game"]["scene_width"].get<int>(), state["game"]["scene_height"].get<int>()};
+    return {state["window"]["scene"][0].get<int>(), state["window"]["scene"][1].get<int>()};
 }
 
 }  // namespace window_test

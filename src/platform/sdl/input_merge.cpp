@@ -5,23 +5,20 @@
 
 namespace platform {
 
-namespace {
-
-engine::InputEvent key_event(engine::EventType type, engine::Key key) {
+engine::InputEvent KeySources::event(engine::EventType type, engine::Key key) const {
     engine::InputEvent e;
     e.type = type;
     e.key = key;
+    e.as_input = as_input_;
     return e;
 }
-
-}  // namespace
 
 void KeySources::press(engine::Key key, InputSource source, std::vector<engine::InputEvent>& out) {
     if (key == engine::Key::none || key == engine::Key::count) return;
     auto& sources = held_[static_cast<std::size_t>(key)];
     if (std::find(sources.begin(), sources.end(), source) != sources.end()) return;
     sources.push_back(source);
-    if (sources.size() == 1) out.push_back(key_event(engine::EventType::key_down, key));
+    if (sources.size() == 1) out.push_back(event(engine::EventType::key_down, key));
 }
 
 void KeySources::release(engine::Key key, InputSource source, std::vector<engine::InputEvent>& out) {
@@ -30,7 +27,7 @@ void KeySources::release(engine::Key key, InputSource source, std::vector<engine
     const auto it = std::find(sources.begin(), sources.end(), source);
     if (it == sources.end()) return;
     sources.erase(it);
-    if (sources.empty()) out.push_back(key_event(engine::EventType::key_up, key));
+    if (sources.empty()) out.push_back(event(engine::EventType::key_up, key));
 }
 
 void KeySources::release_device(std::uint32_t device, std::vector<engine::InputEvent>& out) {
@@ -38,7 +35,7 @@ void KeySources::release_device(std::uint32_t device, std::vector<engine::InputE
         auto& sources = held_[k];
         if (sources.empty()) continue;
         std::erase_if(sources, [device](InputSource s) { return s.device == device; });
-        if (sources.empty()) out.push_back(key_event(engine::EventType::key_up, static_cast<engine::Key>(k)));
+        if (sources.empty()) out.push_back(event(engine::EventType::key_up, static_cast<engine::Key>(k)));
     }
 }
 
@@ -46,7 +43,7 @@ void KeySources::release_all(std::vector<engine::InputEvent>& out) {
     for (std::size_t k = 0; k < held_.size(); ++k) {
         if (held_[k].empty()) continue;
         held_[k].clear();
-        out.push_back(key_event(engine::EventType::key_up, static_cast<engine::Key>(k)));
+        out.push_back(event(engine::EventType::key_up, static_cast<engine::Key>(k)));
     }
 }
 

@@ -25,6 +25,9 @@ struct InputSource {
 // go of one that is not held, changes nothing.
 class KeySources {
 public:
+    // The events of a controller's sources are game inputs already
+    // (`as_input`): the keyboard's bindings are not applied to them.
+    explicit KeySources(bool as_input = false) : as_input_(as_input) {}
     void press(engine::Key key, InputSource source, std::vector<engine::InputEvent>& out);
     void release(engine::Key key, InputSource source, std::vector<engine::InputEvent>& out);
     // Lets go of everything a device holds (it was unplugged).
@@ -34,7 +37,9 @@ public:
     bool held(engine::Key key) const;
 
 private:
+    engine::InputEvent event(engine::EventType type, engine::Key key) const;
     std::array<std::vector<InputSource>, static_cast<std::size_t>(engine::Key::count)> held_;
+    bool as_input_ = false;
 };
 
 // A stick axis as a three-way switch: -1, 0 or +1. It turns on beyond

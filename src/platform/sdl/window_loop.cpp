@@ -7,7 +7,10 @@
 // and the scene below it), because SDL maps mouse events through the
 // viewport its logical size sets, which the canvas never changes; they
 // become scene pixels by taking off the bar. Touches arrive as the mouse,
-// as SDL makes mouse events from them by default.
+// as SDL makes mouse events from them by default. A controller's buttons
+// and stick reach the game as game inputs, apart from the keyboard's keys
+// (whose bindings are not theirs); while the menus are open its buttons
+// work them the same way however they are set for play.
 //
 // The window's size: on start and whenever a scene of another size is
 // entered, the window takes the scene at the largest whole factor that fits
@@ -29,6 +32,8 @@
 #include <set>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/draw_list.h"
 #include "engine/message_box.h"
@@ -99,6 +104,23 @@ engine::Key menu_pad_key(Uint8 button) {
     if (button == SDL_CONTROLLER_BUTTON_START) return engine::Key::escape;
     if (button == SDL_CONTROLLER_BUTTON_Y) return engine::Key::r;
     return engine::Key::none;
+}
+
+// While the menus are open (the world paused) a controller works them with
+// the same buttons whatever its buttons stand for in play: the d-pad moves,
+// A takes the chosen line (as Space does), B and Start go back (as Escape).
+engine::Key paused_pad_key(Uint8 button) {
+    using engine::Key;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::down;
+        case SDL_CONTROLLER_BUTTON_A: return Key::space;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START: return Key::escape;
+        default: return Key::none;
+    }
 }
 
 constexpr std::uint32_t keyboard_device = 0;
@@ -228,8 +250,9 @@ private:
     void key(const SDL_KeyboardEvent& e, bool down);
     void pointer(int x, int y);
     void open_pad(int device_index);
-    void close_pad(SDL_JoystickID id);
-    void stick(SDL_JoystickID id, Pad& pad, bool vertical, int value);
+    void close_pad(SDL_JoystickID id, std::vector<engine::InputEvent>& out);
+    void stick(const SDL_ControllerAxisEvent& e, std::vector<engine::InputEvent>& out);
+    void pad_button(SDL_JoystickID id, Uint8 button, bool down, std::vector<engine::InputEvent>& out);
     void toggle_fullscreen();
     void follow_scene(const std::string& title);
     void wait_until(const FramePacer& pacer, std::uint64_t deadline);
@@ -241,7 +264,7 @@ private:
     bool fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
     void fit_window();
     void window_resized(int w, int h);
-    void write_state();
+    void write_state(std::optional<std::string_view> modal_text = std::nullopt);
 
     Utf8Titles titles_;
     engine::World& world_;
@@ -255,7 +278,10 @@ private:
     std::vector<engine::InputEvent> after_modal_;  // keys let go while a message was shown
     std::string title_;
     bool quit_ = false;
-    KeySources keys_;
+    KeySources keys_;            // the keyboard: keys as typed
+    KeySources pad_keys_{true};  // controllers: game inputs
+    // The key each held controller button stands for, until it is let go.
+    std::map<std::pair<SDL_JoystickID, Uint8>, engine::Key> pad_held_;
     std::set<SDL_Scancode> swallowed_;  // pressed as window commands, not game keys
     std::map<SDL_JoystickID, Pad> pads_;
     int pointer_x_ = -1, pointer_y_ = -1;
@@ -304,6 +330,7 @@ void WindowRun::run(const std::string& title) {
             state_asked = 0;
             state_frames_ = 2;
         }
+        if (options_.before_frame && !options_.before_frame()) break;
         if (quit_ || !collect_events()) break;
         if (options_.scripted_input) options_.scripted_input(events_);
         // A replay's fast forward runs the frames between shown ones unseen.
@@ -382,6 +409,13 @@ void WindowRun::modal(std::string_view text, std::string_view prompt,
     while (true) {
         world_.render(canvas);
         SDL_RenderPresent(renderer_);
+        // Asked for now, or in the frame that brought the box up.
+        if (state_asked || state_frames_ > 0) {
+            state_asked = 0;
+            state_frames_ = 0;
+            write_state(text);
+        }
+        if (options_.while_box_shown) options_.while_box_shown(text);
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, 100)) continue;
         do {
@@ -399,13 +433,23 @@ void WindowRun::modal(std::string_view text, std::string_view prompt,
                 case SDL_MOUSEBUTTONUP:
                     if (settles(e)) return;
                     break;
+                // A button that settles the box was never held for the
+                // game, so its release is dropped; others are let go.
+                case SDL_CONTROLLERBUTTONDOWN:
+                    if (pads_.contains(e.cbutton.which) && settles(e)) return;
+                    break;
+                case SDL_CONTROLLERBUTTONUP: pad_button(e.cbutton.which, e.cbutton.button, false, after_modal_); break;
+                case SDL_CONTROLLERAXISMOTION: stick(e.caxis, after_modal_); break;
+                case SDL_CONTROLLERDEVICEADDED: open_pad(e.cdevice.which); break;
+                case SDL_CONTROLLERDEVICEREMOVED: close_pad(e.cdevice.which, after_modal_); break;
                 default: break;
             }
         } while (SDL_PollEvent(&e));
     }
 }
 
-// A message: any key, click or tap (touches arrive as clicks) dismisses it.
+// A message: any key, click, tap (touches arrive as clicks) or controller
+// button dismisses it.
 void WindowRun::show_modal(std::string_view text) {
     modal(text, engine::message_box_go_on, [](const SDL_Event&) { return true; });
 }
@@ -424,9 +468,10 @@ engine::Key WindowRun::pad_key(Uint8 button) const {
     return menu != engine::Key::none ? menu : default_pad_key(button);
 }
 
-// A yes-or-no question shown as the message box is: Y, or a click on the
-// left half of the picture, answers yes; N, Enter or Escape, or a click on
-// the right half, answer no, so that a reflexive Enter takes the safe answer
+// A yes-or-no question shown as the message box is: Y (the key or a
+// controller's button), or a click on the left half of the picture, answers
+// yes; N, Enter or Escape, a controller's A or B, or a click on the right
+// half, answer no, so that a reflexive Enter or A takes the safe answer
 // (the questions ask whether to throw something away). Closing the window
 // meanwhile answers no. Clicks arrive in the picture's logical pixels.
 bool WindowRun::ask_modal(std::string_view question) {
@@ -435,6 +480,10 @@ bool WindowRun::ask_modal(std::string_view question) {
         if (e.type == SDL_MOUSEBUTTONUP) {
             yes = e.button.x < logical_w_ / 2;
             return true;
+        }
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+            yes = e.cbutton.button == SDL_CONTROLLER_BUTTON_Y;
+            return yes || e.cbutton.button == SDL_CONTROLLER_BUTTON_A || e.cbutton.button == SDL_CONTROLLER_BUTTON_B;
         }
         const SDL_Keycode k = e.key.keysym.sym;
         yes = k == SDLK_y;
@@ -471,23 +520,12 @@ bool WindowRun::collect_events() {
                 break;
             }
             case SDL_CONTROLLERDEVICEADDED: open_pad(e.cdevice.which); break;
-            case SDL_CONTROLLERDEVICEREMOVED: close_pad(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: close_pad(e.cdevice.which, events_); break;
             case SDL_CONTROLLERBUTTONDOWN:
-            case SDL_CONTROLLERBUTTONUP: {
-                if (!pads_.contains(e.cbutton.which)) break;
-                const InputSource source{pad_device(e.cbutton.which), e.cbutton.button};
-                const engine::Key k = pad_key(e.cbutton.button);
-                if (e.type == SDL_CONTROLLERBUTTONDOWN) keys_.press(k, source, events_);
-                else keys_.release(k, source, events_);
+            case SDL_CONTROLLERBUTTONUP:
+                pad_button(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, events_);
                 break;
-            }
-            case SDL_CONTROLLERAXISMOTION: {
-                auto it = pads_.find(e.caxis.which);
-                if (it == pads_.end()) break;
-                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick(e.caxis.which, it->second, false, e.caxis.value);
-                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick(e.caxis.which, it->second, true, e.caxis.value);
-                break;
-            }
+            case SDL_CONTROLLERAXISMOTION: stick(e.caxis, events_); break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET: stale_ = true; break;
             case SDL_WINDOWEVENT:
@@ -507,6 +545,8 @@ bool WindowRun::collect_events() {
                 // arrive; let go of everything rather than leave keys stuck.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     keys_.release_all(events_);
+                    pad_keys_.release_all(events_);
+                    pad_held_.clear();
                     for (auto& [id, pad] : pads_) pad.x = pad.y = StickSwitch{};
                     swallowed_.clear();
                 }
@@ -531,6 +571,7 @@ void WindowRun::key(const SDL_KeyboardEvent& e, bool down) {
         if (sym == SDLK_m) {
             swallowed_.insert(code);
             services_.toggle_mute();
+            if (options_.mute_changed) options_.mute_changed(services_.muted());
             return;
         }
         keys_.press(game_key(sym), {keyboard_device, static_cast<std::uint32_t>(code)}, events_);
@@ -562,24 +603,47 @@ void WindowRun::open_pad(int device_index) {
     pads_[id].controller = controller;
 }
 
-void WindowRun::close_pad(SDL_JoystickID id) {
+void WindowRun::close_pad(SDL_JoystickID id, std::vector<engine::InputEvent>& out) {
     auto it = pads_.find(id);
     if (it == pads_.end()) return;
-    keys_.release_device(pad_device(id), events_);
+    pad_keys_.release_device(pad_device(id), out);
+    std::erase_if(pad_held_, [id](const auto& held) { return held.first.first == id; });
     SDL_GameControllerClose(it->second.controller);
     pads_.erase(it);
 }
 
-void WindowRun::stick(SDL_JoystickID id, Pad& pad, bool vertical, int value) {
-    StickSwitch& axis = vertical ? pad.y : pad.x;
+// The left stick, as a pair of switches that hold the arrows.
+void WindowRun::stick(const SDL_ControllerAxisEvent& e, std::vector<engine::InputEvent>& out) {
+    auto it = pads_.find(e.which);
+    if (it == pads_.end() || (e.axis != SDL_CONTROLLER_AXIS_LEFTX && e.axis != SDL_CONTROLLER_AXIS_LEFTY)) return;
+    const bool vertical = e.axis == SDL_CONTROLLER_AXIS_LEFTY;
+    StickSwitch& axis = vertical ? it->second.y : it->second.x;
     const int before = axis.direction();
-    const int after = axis.update(value);
+    const int after = axis.update(e.value);
     if (before == after) return;
     const engine::Key negative = vertical ? engine::Key::up : engine::Key::left;
     const engine::Key positive = vertical ? engine::Key::down : engine::Key::right;
-    const InputSource source{pad_device(id), vertical ? stick_y_code : stick_x_code};
-    if (before != 0) keys_.release(before < 0 ? negative : positive, source, events_);
-    if (after != 0) keys_.press(after < 0 ? negative : positive, source, events_);
+    const InputSource source{pad_device(e.which), vertical ? stick_y_code : stick_x_code};
+    if (before != 0) pad_keys_.release(before < 0 ? negative : positive, source, out);
+    if (after != 0) pad_keys_.press(after < 0 ? negative : positive, source, out);
+}
+
+// A button stands for what it meant when it was pressed until it is let
+// go, even if the menus open or close meanwhile.
+void WindowRun::pad_button(SDL_JoystickID id, Uint8 button, bool down, std::vector<engine::InputEvent>& out) {
+    if (!pads_.contains(id)) return;
+    const InputSource source{pad_device(id), button};
+    const auto held = pad_held_.find({id, button});
+    if (down) {
+        if (held != pad_held_.end()) return;
+        const engine::Key k = world_.pause_requested() ? paused_pad_key(button) : pad_key(button);
+        if (k == engine::Key::none) return;
+        pad_held_[{id, button}] = k;
+        pad_keys_.press(k, source, out);
+    } else if (held != pad_held_.end()) {
+        pad_keys_.release(held->second, source, out);
+        pad_held_.erase(held);
+    }
 }
 
 // The game keeps the choice (its settings file); back in a window, the
@@ -634,23 +698,27 @@ void WindowRun::window_resized(int w, int h) {
     player_sized_ = true;
 }
 
-// The state file asked for (SIGUSR1): the window's size and mode and where
-// the picture stands in it, with the game's own state; written whole under
-// another name first, so a reader never sees half of it.
-void WindowRun::write_state() {
+// The state file asked for (SIGUSR1): the window's size and mode, whether
+// the sound is muted, the scene size it shows and the message box shown over it, if any, with the
+// game's own state (null while a box is shown: the box may stand in the
+// middle of a frame); written whole under another name first, so a reader
+// never sees half of it.
+void WindowRun::write_state(std::optional<std::string_view> modal_text) {
     if (options_.state_file.empty()) return;
-    int w = 0, h = 0, out_w = 0, out_h = 0;
+    int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
     float scale_x = 1, scale_y = 1;
     SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
-    std::string text = "{\"window\": {\"width\": " + std::to_string(w) + ", \"height\": " + std::to_string(h) +
-                       ", \"fullscreen\": " + (fullscreen() ? "true" : "false") +
-                       ", \"player_sized\": " + (player_sized_ ? "true" : "false") +
-                       ", \"scale\": " + std::to_string(scale_x) + "}, \"game\": " +
-                       (options_.describe ? options_.describe() : std::string("null")) + "}\n";
+    nlohmann::json window = {{"width", w},
+                             {"height", h},
+                             {"fullscreen", fullscreen()},
+                             {"player_sized", player_sized_},
+                             {"muted", services_.muted()},
+                             {"scale", scale_x},
+                             {"scene", {logical_w_, logical_h_}},
+                             {"modal", modal_text ? nlohmann::json(std::string(*modal_text)) : nlohmann::json()}};
+    const std::string game = !modal_text && options_.describe ? options_.describe() : std::string("null");
+    const std::string text = "{\"window\": " + window.dump() + ", \"game\": " + game + "}\n";
     const std::filesystem::path part = options_.state_file.string() + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);

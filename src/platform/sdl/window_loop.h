@@ -21,6 +21,12 @@ struct WindowOptions {
     // Called before each frame to add recorded events to the player's own
     // (a scripted play); may be empty.
     std::function<void(std::vector<engine::InputEvent>&)> scripted_input;
+    // Called at the start of each frame, before its events are read; false
+    // ends the run. May be empty.
+    std::function<bool()> before_frame;
+    // Called each time a message box or question is drawn while it waits,
+    // with its text. May be empty.
+    std::function<void(std::string_view text)> while_box_shown;
     // When set, the frame timings of the run are written there at its end
     // (see FrameStats in frame_stats.h).
     std::filesystem::path frame_stats;
@@ -36,6 +42,9 @@ struct WindowOptions {
     // Told whenever the window goes fullscreen or back (F11, Alt+Enter, the
     // settings), so that the game keeps the choice for the next run.
     std::function<void(bool fullscreen)> fullscreen_changed;
+    // Told whenever M mutes or unmutes, so that the game's settings say so
+    // and keep it for the next run.
+    std::function<void(bool muted)> mute_changed;
     // When set, the run closes after this many frames.
     std::optional<std::int64_t> frames;
     // When set, SIGUSR1 asks for the state: it is written there (whole) at

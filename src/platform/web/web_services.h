@@ -38,6 +38,7 @@ public:
     void set_on_scaling(std::function<void(bool smooth)> changed) { on_scaling_ = std::move(changed); }
     void set_volume(int percent) { mixer_.set_volume(percent); }
     void set_muted(bool muted) { mixer_.set_muted(muted); }
+    bool muted() const { return mixer_.muted(); }
 
     // Once a frame: takes the themes the worker has made since, and mixes
     // what the page's audio needs to stay ahead of what it plays.
