@@ -60,39 +60,6 @@ EM_JS(void, gh_game_ended, (), { GH.ended(); });
 // waits for an answer (and must not be called meanwhile).
 EM_JS(void, gh_showing, (const char* text, int size), { GH.message = size < 0 ? null : UTF8ToString(text, size); });
 
-// Draws a frame as the canvas it wraps would, with the message box over it.
-class MessageOver final : public engine::Canvas {
-public:
-    MessageOver(engine::Canvas& inner, std::string_view text, std::string_view prompt)
-        : inner_(inner), text_(text), prompt_(prompt) {}
-    void begin_frame(int w, int h) override {
-        width_ = w;
-        height_ = h;
-        inner_.begin_frame(w, h);
-    }
-    void begin_screen_layer() override { inner_.begin_screen_layer(); }
-    void picture(const engine::PictureDraw& p) override { inner_.picture(p); }
-    void text(const engine::TextDraw& t) override { inner_.text(t); }
-    void circle(float cx, float cy, float r, engine::Colour c) override { inner_.circle(cx, cy, r, c); }
-    void arrow(float x1, float y1, float x2, float y2, float head, engine::Colour c) override {
-        inner_.arrow(x1, y1, x2, y2, head, c);
-    }
-    void rect(float x, float y, float w, float h, engine::Colour c, bool filled) override { inner_.rect(x, y, w, h, c, filled); }
-    float text_width(int font, std::string_view text) const override { return inner_.text_width(font, text); }
-    int bar_height() const override { return inner_.bar_height(); }
-    void begin_bar() override { inner_.begin_bar(); }
-    void end_bar() override { inner_.end_bar(); }
-    void end_frame() override {
-        engine::draw_message_box(inner_, width_, height_, text_, prompt_);
-        inner_.end_frame();
-    }
-
-private:
-    engine::Canvas& inner_;
-    std::string_view text_, prompt_;
-    int width_ = 0, height_ = 0;
-};
-
 // The game's own work in each shown frame (running its frames and drawing
 // them on the page), kept for the page's figures.
 class FrameCosts {
@@ -330,7 +297,7 @@ int WebRun::run_frames(int count) {
 // a scene entry reading a progress file), which waits meanwhile.
 void WebRun::modal(std::string_view text, std::string_view prompt,
                    const std::function<bool(const RawEvent&, bool& answer)>& settles, bool& answer) {
-    MessageOver over(canvas_, text, prompt);
+    engine::MessageOverCanvas over(canvas_, text, prompt);
     game_->render(over);
     stale_ = true;  // the box covers what was on screen
     gh_presented();

@@ -57,4 +57,23 @@ private:
     int direction_ = 0;
 };
 
+// The pointer's place: a pointer event only when it has moved to another
+// pixel of the scene.
+class PointerPlace {
+public:
+    void move(int x, int y, std::vector<engine::InputEvent>& out) {
+        if (x == x_ && y == y_) return;
+        x_ = x;
+        y_ = y;
+        engine::InputEvent p;
+        p.type = engine::EventType::pointer;
+        p.x = x;
+        p.y = y;
+        out.push_back(p);
+    }
+
+private:
+    int x_ = -1, y_ = -1;
+};
+
 }  // namespace platform

@@ -172,39 +172,6 @@ private:
     bool ok_ = true;
 };
 
-// Draws a frame as the canvas it wraps would, with the message box over it.
-class MessageOverCanvas final : public engine::Canvas {
-public:
-    MessageOverCanvas(engine::Canvas& inner, std::string_view text, std::string_view prompt = engine::message_box_go_on)
-        : inner_(inner), text_(text), prompt_(prompt) {}
-    void begin_frame(int w, int h) override {
-        width_ = w;
-        height_ = h;
-        inner_.begin_frame(w, h);
-    }
-    void begin_screen_layer() override { inner_.begin_screen_layer(); }
-    void picture(const engine::PictureDraw& p) override { inner_.picture(p); }
-    void text(const engine::TextDraw& t) override { inner_.text(t); }
-    void circle(float cx, float cy, float r, engine::Colour c) override { inner_.circle(cx, cy, r, c); }
-    void arrow(float x1, float y1, float x2, float y2, float head, engine::Colour c) override {
-        inner_.arrow(x1, y1, x2, y2, head, c);
-    }
-    void rect(float x, float y, float w, float h, engine::Colour c, bool filled) override { inner_.rect(x, y, w, h, c, filled); }
-    int bar_height() const override { return inner_.bar_height(); }
-    float text_width(int font, std::string_view text) const override { return inner_.text_width(font, text); }
-    void begin_bar() override { inner_.begin_bar(); }
-    void end_bar() override { inner_.end_bar(); }
-    void end_frame() override {
-        engine::draw_message_box(inner_, width_, height_, text_, prompt_);
-        inner_.end_frame();
-    }
-
-private:
-    engine::Canvas& inner_;
-    std::string_view text_, prompt_;
-    int width_ = 0, height_ = 0;
-};
-
 class WindowRun {
 public:
     WindowRun(engine::World& world, SDL_Window* window, SDL_Renderer* renderer,
@@ -284,7 +251,7 @@ private:
     std::map<std::pair<SDL_JoystickID, Uint8>, engine::Key> pad_held_;
     std::set<SDL_Scancode> swallowed_;  // pressed as window commands, not game keys
     std::map<SDL_JoystickID, Pad> pads_;
-    int pointer_x_ = -1, pointer_y_ = -1;
+    PointerPlace pointer_;
     int shown_scene_ = -1;
     std::string shown_name_;
     int logical_w_ = 0, logical_h_ = 0;
@@ -405,7 +372,7 @@ void WindowRun::modal(std::string_view text, std::string_view prompt,
                       const std::function<bool(const SDL_Event&)>& settles) {
     stale_ = true;  // the box covers what was on screen
     follow_scene(title_);
-    MessageOverCanvas canvas(canvas_, text, prompt);
+    engine::MessageOverCanvas canvas(canvas_, text, prompt);
     while (true) {
         world_.render(canvas);
         SDL_RenderPresent(renderer_);
@@ -582,14 +549,7 @@ void WindowRun::key(const SDL_KeyboardEvent& e, bool down) {
 }
 
 void WindowRun::pointer(int x, int y) {
-    if (x == pointer_x_ && y == pointer_y_) return;
-    pointer_x_ = x;
-    pointer_y_ = y;
-    engine::InputEvent p;
-    p.type = engine::EventType::pointer;
-    p.x = x;
-    p.y = y;
-    events_.push_back(p);
+    pointer_.move(x, y, events_);
 }
 
 void WindowRun::open_pad(int device_index) {

@@ -57,14 +57,7 @@ engine::Key WebInput::pad_key(int button) const {
 }
 
 void WebInput::pointer(int x, int y, std::vector<engine::InputEvent>& out) {
-    if (x == pointer_x_ && y == pointer_y_) return;
-    pointer_x_ = x;
-    pointer_y_ = y;
-    engine::InputEvent p;
-    p.type = engine::EventType::pointer;
-    p.x = x;
-    p.y = y;
-    out.push_back(p);
+    pointer_.move(x, y, out);
 }
 
 void WebInput::take(const RawEvent& raw, std::vector<engine::InputEvent>& out) {

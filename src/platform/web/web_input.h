@@ -63,7 +63,7 @@ private:
     std::map<int, std::pair<StickSwitch, StickSwitch>> sticks_;
     std::set<std::int32_t> swallowed_;
     std::function<engine::Key(std::string_view)> pad_bound_;
-    int pointer_x_ = -1, pointer_y_ = -1;
+    PointerPlace pointer_;
 };
 
 }  // namespace platform
